@@ -1,0 +1,33 @@
+#include "GenerationLayers.h"
+
+#include "model/Table_Model.h"
+#include "model/VorlanError.h"
+
+GenerationLayers GenerationLayers::Parse(const QString& list) {
+    GenerationLayers layers{false, false, false};
+    for (const QString& part : list.split(u',', Qt::SkipEmptyParts)) {
+        const QString name = part.trimmed();
+        if (name == QLatin1String("model"))
+            layers.model = true;
+        else if (name == QLatin1String("bll"))
+            layers.bll = true;
+        else if (name == QLatin1String("ui"))
+            layers.ui = true;
+        else
+            throw VorlanError(QStringLiteral("Unknown layer \"%1\": choose among model, bll and ui.").arg(name));
+    }
+    if (!layers.model && !layers.bll && !layers.ui)
+        throw VorlanError(QStringLiteral("No layer chosen: give one or more of model, bll and ui."));
+    return layers;
+}
+
+void RunEmitters(TDDatabase& database, const GenerationLayers& layers) {
+    if (layers.model)
+        database.MakeModelUnit();
+    if (layers.bll)
+        database.MakeBllUnit();
+    if (layers.ui)
+        database.MakeDemo();
+    if (layers.model && layers.bll)
+        database.MakeProjectUnit();
+}

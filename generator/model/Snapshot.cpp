@@ -1,0 +1,176 @@
+#include "Snapshot.h"
+
+#include "FieldType.h"
+#include "VorlanError.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+
+// Where in the snapshot a member sits, for messages: file, table "T", column "C".
+class Place {
+public:
+    explicit Place(const QString& file) : FText(file) {}
+    Place Table(const QString& name) const { return Place(FText + QStringLiteral(", table \"%1\"").arg(name)); }
+    Place Column(const QString& name) const { return Place(FText + QStringLiteral(", column \"%1\"").arg(name)); }
+    Place Item(const QString& what, qsizetype index) const {
+        return Place(FText + QStringLiteral(", %1 %2").arg(what).arg(index + 1));
+    }
+    [[noreturn]] void Fail(const QString& problem) const { throw VorlanError(FText + QStringLiteral(": ") + problem); }
+
+private:
+    QString FText;
+};
+
+QString TypeOf(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::Bool: return QStringLiteral("a boolean");
+    case QJsonValue::Double: return QStringLiteral("a number");
+    case QJsonValue::String: return QStringLiteral("a text");
+    case QJsonValue::Array: return QStringLiteral("a list");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    case QJsonValue::Undefined: break;
+    }
+    return QStringLiteral("missing");
+}
+
+QString RequiredText(const QJsonObject& object, const char* member, const Place& place) {
+    const QJsonValue value = object.value(QLatin1String(member));
+    if (!value.isString())
+        place.Fail(QStringLiteral("\"%1\" must be a text, not %2").arg(QLatin1String(member), TypeOf(value)));
+    return value.toString();
+}
+
+QString OptionalText(const QJsonObject& object, const char* member, const Place& place) {
+    if (!object.contains(QLatin1String(member)))
+        return {};
+    return RequiredText(object, member, place);
+}
+
+QJsonArray RequiredList(const QJsonObject& object, const char* member, const Place& place) {
+    const QJsonValue value = object.value(QLatin1String(member));
+    if (!value.isArray())
+        place.Fail(QStringLiteral("\"%1\" must be a list, not %2").arg(QLatin1String(member), TypeOf(value)));
+    return value.toArray();
+}
+
+QJsonObject RequiredObject(const QJsonValue& value, const Place& place) {
+    if (!value.isObject())
+        place.Fail(QStringLiteral("must be an object, not %1").arg(TypeOf(value)));
+    return value.toObject();
+}
+
+bool IsWhole(double number, double low, double high) {
+    return number == double(qint64(number)) && number >= low && number <= high;
+}
+
+quint8 FieldTypeOf(const QJsonObject& column, const Place& place) {
+    const QJsonValue value = column.value(QLatin1String("type"));
+    if (value.isString()) {
+        if (auto code = FieldType::FromName(value.toString()))
+            return *code;
+        place.Fail(QStringLiteral("unknown type name \"%1\"").arg(value.toString()));
+    }
+    if (value.isDouble()) {
+        if (IsWhole(value.toDouble(), 0, FieldType::Count - 1))
+            return quint8(value.toInt());
+        place.Fail(QStringLiteral("type code %1 is outside 0 to %2").arg(value.toDouble()).arg(FieldType::Count - 1));
+    }
+    place.Fail(QStringLiteral("\"type\" must be a field type code or name, not %1").arg(TypeOf(value)));
+}
+
+qint32 SizeOf(const QJsonObject& column, const Place& place) {
+    const QJsonValue value = column.value(QLatin1String("size"));
+    if (value.isUndefined())
+        return 0;
+    if (!value.isDouble() || !IsWhole(value.toDouble(), INT32_MIN, INT32_MAX))
+        place.Fail(QStringLiteral("\"size\" must be a whole number, not %1").arg(TypeOf(value)));
+    return qint32(value.toDouble());
+}
+
+} // namespace
+
+std::unique_ptr<TDDatabase> Snapshot::Load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw VorlanError(QStringLiteral("Cannot read the snapshot \"%1\": %2").arg(path, file.errorString()));
+    return Parse(file.readAll(), path);
+}
+
+std::unique_ptr<TDDatabase> Snapshot::Parse(const QByteArray& json, const QString& sourceName) {
+    const Place file(sourceName);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        file.Fail(QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
+    if (!document.isObject())
+        file.Fail(QStringLiteral("the snapshot must be a JSON object"));
+    const QJsonObject root = document.object();
+
+    auto database = std::make_unique<TDDatabase>(RequiredText(root, "database", file));
+    const QJsonArray tables = RequiredList(root, "tables", file);
+    for (qsizetype t = 0; t < tables.size(); ++t) {
+        const QJsonObject tableObject = RequiredObject(tables[t], file.Item(QStringLiteral("table"), t));
+        const QString name = RequiredText(tableObject, "name", file.Item(QStringLiteral("table"), t));
+        const Place tablePlace = file.Table(name);
+        const QString primaryKey = OptionalText(tableObject, "primaryKey", tablePlace);
+        const QJsonArray columns = RequiredList(tableObject, "columns", tablePlace);
+
+        auto newTable = std::make_unique<TDTable>();
+        newTable->SetTablename(name);
+        newTable->SetDatabase(database.get());
+        // A second table of a name stays out of the model; its columns are still checked.
+        TDTable* table = database->AddTable(std::move(newTable));
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const QJsonObject columnObject = RequiredObject(columns[c], tablePlace.Item(QStringLiteral("column"), c));
+            const QString columnName = RequiredText(columnObject, "name", tablePlace.Item(QStringLiteral("column"), c));
+            const Place columnPlace = tablePlace.Column(columnName);
+            auto field = std::make_unique<TDField>();
+            field->SetTable(table);
+            field->SetDtype(FieldTypeOf(columnObject, columnPlace));
+            field->SetFieldName(columnName);
+            field->SetRemark(OptionalText(columnObject, "remark", columnPlace));
+            field->SetSize(SizeOf(columnObject, columnPlace));
+            if (!table)
+                continue;
+            TDField* added = table->AddField(std::move(field));
+            if (added->FieldName() == primaryKey)
+                table->AddKeyField(added);
+        }
+    }
+    return database;
+}
+
+QByteArray Snapshot::ToJson(const TDDatabase& database) {
+    QJsonArray tables;
+    for (const TDTable* table : database.Tables()) {
+        // The key columns are the auto-increment ones plus the primary key, if that is another.
+        QString primaryKey;
+        for (const TDField* key : table->KeyFields())
+            if (key->Dtype() != FieldType::ftAutoInc)
+                primaryKey = key->FieldName();
+        QJsonArray columns;
+        for (const TDField* field : table->Fields())
+            columns.append(QJsonObject{{QStringLiteral("name"), field->FieldName()},
+                                       {QStringLiteral("type"), int(field->Dtype())},
+                                       {QStringLiteral("size"), field->Size()},
+                                       {QStringLiteral("remark"), field->Remark()}});
+        tables.append(QJsonObject{{QStringLiteral("name"), table->Tablename()},
+                                  {QStringLiteral("primaryKey"), primaryKey},
+                                  {QStringLiteral("columns"), columns}});
+    }
+    const QJsonObject root{{QStringLiteral("database"), database.DBNAME()}, {QStringLiteral("tables"), tables}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+void Snapshot::Save(const TDDatabase& database, const QString& path) {
+    QSaveFile file(path);
+    const QByteArray json = ToJson(database);
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
+        throw VorlanError(QStringLiteral("Cannot write the snapshot \"%1\": %2").arg(path, file.errorString()));
+}

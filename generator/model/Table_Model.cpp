@@ -1,0 +1,54 @@
+#include "Table_Model.h"
+
+#include "FieldType.h"
+#include "support/ProgramFolder.h"
+
+#include <QDir>
+
+TDTable::TDTable() {
+    FkeyFields.SetSize(10);
+    Ffields.SetSize(100);
+}
+
+TDTable::~TDTable() {
+    // The key map only refers to columns that Ffields owns: detach them before it goes.
+    for (const QString& key : FkeyFields.Keys())
+        FkeyFields.Modify(key, nullptr);
+}
+
+TDField* TDTable::AddField(std::unique_ptr<TDField> F) {
+    TDField* field = F.release();
+    Ffields.Put(field->FieldName(), field);
+    if (field->Dtype() == FieldType::ftAutoInc && !FkeyFields.Get(field->FieldName()))
+        FkeyFields.Put(field->FieldName(), field);
+    return field;
+}
+
+void TDTable::AddKeyField(TDField* F) {
+    if (!FkeyFields.Get(F->FieldName()))
+        FkeyFields.Put(F->FieldName(), F);
+}
+
+const AnsiEncoder& TDTable::Encoding() const {
+    static const AnsiEncoder defaultEncoding;
+    return Fdatabase ? Fdatabase->Encoding() : defaultEncoding;
+}
+
+TDDatabase::TDDatabase(const QString& Dname) : Fdbname(Dname), FsavePath(ProgramFolder()) {
+    FTables.SetSize(100);
+}
+
+const QString& TDDatabase::SavePath() {
+    if (!FsavePath.endsWith(QLatin1Char('/')) && !FsavePath.endsWith(QDir::separator()))
+        FsavePath += QDir::separator();
+    return FsavePath;
+}
+
+TDTable* TDDatabase::AddTable(std::unique_ptr<TDTable> tbl) {
+    if (FTables.Get(tbl->Tablename()))
+        return nullptr;
+    tbl->SetSavePath(SavePath());
+    TDTable* table = tbl.release();
+    FTables.Put(table->Tablename(), table);
+    return table;
+}

@@ -1,0 +1,98 @@
+#include "support/Golden.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct GenRun {
+    int exitCode;
+    QString out, err;
+};
+
+GenRun VorlanGen(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(VORLAN_GEN), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+const QByteArray kUsers = R"({ "database": "Shop", "tables": [ { "name": "Users", "primaryKey": "ID", "columns": [
+    { "name": "ID", "type": 14, "size": 4 }, { "name": "Name", "type": 1, "size": 50, "remark": "User name" } ] } ] })";
+} // namespace
+
+TEST(VorlanGen, ModelLayerFromASnapshot) {
+    QTemporaryDir dir;
+    const QString snapshot = WriteFile(dir, QStringLiteral("users.json"), kUsers);
+    const QString out = dir.filePath(QStringLiteral("new/out"));
+    const GenRun run = VorlanGen({QStringLiteral("--snapshot"), snapshot, QStringLiteral("--out"), out,
+                               QStringLiteral("--layers"), QStringLiteral("model")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(out)) << run.out.toStdString();
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Model")});
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("model/DZModelUsers.pas"), out + QStringLiteral("/Model/DZModelUsers.pas")));
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("model/BaseModel.pas"), out + QStringLiteral("/Model/BaseModel.pas")));
+}
+
+TEST(VorlanGen, EncodingOption) {
+    QTemporaryDir dir;
+    const QString snapshot = WriteFile(dir, QStringLiteral("s.json"), R"({ "database": "D", "tables": [
+        { "name": "T", "columns": [ { "name": "C", "type": 1, "remark": "é姓" } ] } ] })");
+    const GenRun run = VorlanGen({QStringLiteral("--snapshot"), snapshot, QStringLiteral("--out"), dir.path(),
+                               QStringLiteral("--layers"), QStringLiteral("model"), QStringLiteral("--encoding"),
+                               QStringLiteral("windows-1252")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(ReadFileBytes(dir.filePath(QStringLiteral("Model/DZModelT.pas"))).contains("  FC.Remark:='\xe9?';\r\n"));
+}
+
+TEST(VorlanGen, RefusesBadInputAndWritesNothing) {
+    QTemporaryDir dir;
+    const QString good = WriteFile(dir, QStringLiteral("good.json"), kUsers);
+    const QString bad = WriteFile(dir, QStringLiteral("bad.json"), R"({ "database": "D", "tables": [
+        { "name": "T", "columns": [ { "name": "C", "type": 99 } ] } ] })");
+    const QString out = dir.filePath(QStringLiteral("out"));
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--snapshot"), bad, QStringLiteral("--out"), out}, "table \"T\", column \"C\": type code 99"},
+        {{QStringLiteral("--snapshot"), dir.filePath(QStringLiteral("missing.json")), QStringLiteral("--out"), out},
+         "Cannot read the snapshot"},
+        {{QStringLiteral("--snapshot"), good, QStringLiteral("--out"), out, QStringLiteral("--layers"),
+          QStringLiteral("model,forms")},
+         "Unknown layer \"forms\""},
+        {{QStringLiteral("--snapshot"), good, QStringLiteral("--out"), out, QStringLiteral("--encoding"),
+          QStringLiteral("klingon")},
+         "Unknown code page"},
+        {{QStringLiteral("--snapshot"), good}, "--out"},
+    };
+    for (const Case& c : cases) {
+        const GenRun run = VorlanGen(c.arguments);
+        EXPECT_NE(run.exitCode, 0) << c.message;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out)) << c.message;
+    }
+}
+
+TEST(VorlanGen, UnwritableOutputFolderFailsWithTheSystemsText) {
+    QTemporaryDir dir;
+    const QString snapshot = WriteFile(dir, QStringLiteral("users.json"), kUsers);
+    const QString blocker = WriteFile(dir, QStringLiteral("file"), "not a folder");
+    const GenRun run = VorlanGen({QStringLiteral("--snapshot"), snapshot, QStringLiteral("--out"),
+                               blocker + QStringLiteral("/out"), QStringLiteral("--layers"), QStringLiteral("model")});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Cannot create the folder"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Not a directory")) || run.err.contains(QStringLiteral("File exists")))
+        << run.err.toStdString();
+}

@@ -49,6 +49,7 @@ TEST(AnsiEncoder, CodePage936AsWindowsWritesIt) {
         {QStringLiteral("𝄞"), QByteArray("?")},            // one "?" for a whole surrogate pair
         {QStringLiteral("é"), QByteArray("\xa8\xa6")},  // pinyin letters are part of the page
         {QStringLiteral("ก"), QByteArray("?")},
+        {QStringLiteral("a姓b€c\u200bd名"), QByteArray("a\xd0\xd5" "b\x80" "c?d\xc3\xfb")}, // mixed runs
     };
     for (const auto& [text, bytes] : cases)
         EXPECT_TRUE(SameBytes(bytes, encoder.Encode(text))) << text.toStdString();
@@ -57,6 +58,7 @@ TEST(AnsiEncoder, CodePage936AsWindowsWritesIt) {
 TEST(AnsiEncoder, OtherCodePagesAndUnknownNames) {
     EXPECT_TRUE(SameBytes("\xe9?", AnsiEncoder(QStringLiteral("windows-1252")).Encode(QStringLiteral("é姓"))));
     EXPECT_THROW(AnsiEncoder(QStringLiteral("no-such-page")), VorlanError);
+    EXPECT_THROW(AnsiEncoder(QStringLiteral("UTF-16LE")), VorlanError);
 }
 
 TEST(GeneratedFile, FolderThatCannotBeCreatedReportsTheReason) {

@@ -1,0 +1,133 @@
+#include "AddDemoMaker.h"
+
+#include "AddFormTemplates.h"
+#include "ControlGrid.h"
+#include "ControlSnippets.h"
+#include "DfmString.h"
+#include "FormTemplates.h"
+#include "TemplateText.h"
+#include "model/ButtonSnippet.h"
+#include "model/GeneratedFile.h"
+
+using namespace TemplateText;
+
+namespace {
+constexpr int kMapBuckets = 256;
+
+QString Number(int value) {
+    return QString::number(value);
+}
+
+QString Button(const QString& name, int left, int top, const QString& caption, int order,
+               const QString& event) {
+    return ReplaceTokens(QString::fromUtf8(ButtonSnippet),
+                         {{QStringLiteral("$ControlName$"), name},
+                          {QStringLiteral("$Left$"), Number(left)},
+                          {QStringLiteral("$Top$"), Number(top)},
+                          {QStringLiteral("$Width$"), Number(FormTemplates::ButtonWidth)},
+                          {QStringLiteral("$Caption$"), caption},
+                          {QStringLiteral("$Order$"), Number(order)},
+                          {QStringLiteral("{Event}"), event}});
+}
+} // namespace
+
+TAddDemoMaker::TAddDemoMaker() {
+    FlbledtTable.SetSize(kMapBuckets);
+    FdatetimeTable.SetSize(kMapBuckets);
+}
+
+void TAddDemoMaker::AddLabelEdit(const QString& Fieldname, const QString& Remark) {
+    const int n = FControls;
+    FDfmDeclare += ReplaceTokens(EachLine(ControlSnippets::LabeledEdit),
+                                 {{QStringLiteral("$ControlName$"), Fieldname},
+                                  {QStringLiteral("$Left$"), Number(ControlGrid::ControlLeft(n))},
+                                  {QStringLiteral("$Top$"), Number(ControlGrid::ControlTop(n))},
+                                  {QStringLiteral("$Width$"), Number(ControlGrid::EditWidth)},
+                                  {QStringLiteral("$Caption$"), EditCaption(Fieldname, Remark)},
+                                  {QStringLiteral("$Order$"), Number(n)}}) +
+                   CrLf;
+    ++FControls;
+    FPasDeclare += Line(ControlSnippets::LabeledEditDeclaration, {Fieldname});
+    FlbledtTable.Put(Fieldname, nullptr);
+}
+
+void TAddDemoMaker::AddDateTime(const QString& Fieldname, const QString& Remark) {
+    const int n = FControls;
+    FDfmDeclare += ReplaceTokens(EachLine(ControlSnippets::DateTimePicker),
+                                 {{QStringLiteral("$ControlName$"), Fieldname},
+                                  {QStringLiteral("$Left$"), Number(ControlGrid::ControlLeft(n))},
+                                  {QStringLiteral("$Top$"), Number(ControlGrid::ControlTop(n))},
+                                  {QStringLiteral("$Width$"), Number(ControlGrid::PickerWidth)},
+                                  {QStringLiteral("$Order$"), Number(n)}}) +
+                   CrLf;
+    FDfmDeclare += ReplaceTokens(EachLine(ControlSnippets::DateTimeLabel),
+                                 {{QStringLiteral("$ControlName$"), Fieldname},
+                                  {QStringLiteral("$Left$"), Number(ControlGrid::LabelLeft(n))},
+                                  {QStringLiteral("$Top$"), Number(ControlGrid::LabelTop(n))},
+                                  {QStringLiteral("$Width$"), Number(ControlGrid::LabelWidth)},
+                                  {QStringLiteral("$Caption$"), EditCaption(Fieldname, Remark)}}) +
+                   CrLf;
+    ++FControls;
+    FPasDeclare += Line(ControlSnippets::DateTimePickerDeclaration, {Fieldname});
+    FPasDeclare += Line(ControlSnippets::DateTimeLabelDeclaration, {Fieldname});
+    FdatetimeTable.Put(Fieldname, nullptr);
+}
+
+TAddDemoMaker::FormTexts TAddDemoMaker::MakeFormTexts(const QString& prefix, const QString& buttonName,
+                                                      const QString& buttonEvent, const QString& formEvent,
+                                                      const QString& declarations) {
+    const QString unitname = prefix + Ftblname;
+    FormTexts texts;
+    texts.Form = ReplaceTokens(Joined(FormTemplates::Form), {{QStringLiteral("$Unitname$"), unitname},
+                                                             {QStringLiteral("$Caption$"), unitname}});
+    texts.Unit = ReplaceTokens(Joined(FormTemplates::Unit),
+                               {{QStringLiteral("$Unitname$"), unitname},
+                                {QStringLiteral("{TopUse}"), Fill(FormTemplates::TopUse, {Ftblname})}});
+
+    const int buttonTop = ControlGrid::ButtonTop(FControls);
+    FDfmDeclare +=
+        Button(buttonName, FormTemplates::SaveButtonLeft, buttonTop,
+               ToDfmString(QString::fromUtf8(FormTemplates::SaveCaption)), FControls, buttonEvent) +
+        CrLf;
+    FDfmDeclare +=
+        Button(QString::fromUtf8(FormTemplates::CancelControlName), FormTemplates::CancelButtonLeft,
+               buttonTop, ToDfmString(QString::fromUtf8(FormTemplates::CancelCaption)), FControls + 1,
+               QString::fromUtf8(FormTemplates::CancelEvent)) +
+        CrLf;
+    texts.Form =
+        ReplaceTokens(texts.Form, {{QStringLiteral("$Height$"), Number(ControlGrid::ClientHeight(FControls))},
+                                   {QStringLiteral("{Subobject}"), FDfmDeclare},
+                                   {QStringLiteral("{Event}"), formEvent}});
+
+    FPasDeclare += declarations;
+    texts.Unit = ReplaceTokens(texts.Unit, {{QStringLiteral("{pasDeclare}"), FPasDeclare}});
+    return texts;
+}
+
+void TAddDemoMaker::Save(const QString& fileName, const QString& text) const {
+    GeneratedFile::SaveText(GeneratedFile::PathIn(Fsavepath, fileName), text, FEncoding);
+}
+
+void TAddDemoMaker::MakeDemo() {
+    using namespace AddFormTemplates;
+    FormTexts texts = MakeFormTexts(QString::fromUtf8(Prefix), QString::fromUtf8(AddControlName),
+                                    QString::fromUtf8(AddEvent), QString(), EachLine(Declarations));
+
+    const QStringList table{Ftblname};
+    QString handler = EachLine(HandlerHead, table);
+    if (!FGuidField.isEmpty())
+        handler += Line(GuidDeclaration);
+    handler += EachLine(HandlerBegin, table);
+    if (!FGuidField.isEmpty())
+        handler += EachLine(NewGuid, {Ftblname, FGuidField});
+    for (const QString& name : FlbledtTable.Keys())
+        handler += Line(EditAssignment, {Ftblname, name});
+    for (const QString& name : FdatetimeTable.Keys())
+        handler += Line(PickerAssignment, {Ftblname, name});
+    handler += EachLine(HandlerTail, table);
+    texts.Unit = ReplaceTokens(texts.Unit, {{QStringLiteral("{DoFunction}"), handler}});
+
+    const QString fileName = QStringLiteral("Unit") + QString::fromUtf8(Prefix) + Ftblname;
+    Save(fileName + QStringLiteral(".pas"), texts.Unit);
+    Save(fileName + QStringLiteral(".dfm"), texts.Form);
+}

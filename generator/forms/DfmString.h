@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Captions of the form-description files, which are read as string expressions of quoted ASCII
+// runs and "#" + decimal character codes.
+
+// Empty, or only characters with codes 0 to 32.
+bool IsBlank(const QString& text);
+
+// Quoted runs of printable ASCII (apostrophes doubled) and "#" + code for every code unit below 32
+// or above 127; empty for a blank text. Blank runs between codes are dropped.
+QString ToDfmString(const QString& text);
+
+// Caption of a column control on the add and modify forms: the encoded description, or the
+// column name unencoded between quotes when the description is blank.
+QString EditCaption(const QString& fieldName, const QString& remark);

@@ -1,0 +1,67 @@
+#pragma once
+
+// The form text and the unit text that the add and modify forms start from; the lines are
+// separated by CR LF, the last one has no line end of its own. The brace tokens the makers do not
+// fill ({PrivateFunction}, {uses}, and {PublicFunction} in the add unit) stay: in Object Pascal
+// they are comments.
+namespace FormTemplates {
+
+constexpr const char* Form[] = {
+    "object Form$Unitname$: TForm$Unitname$",
+    "  Left = 0",
+    "  Top = 0",
+    "  Caption = '$Caption$'",
+    "  ClientHeight = $Height$",
+    "  ClientWidth = 600",
+    "  Color = clBtnFace",
+    "  Font.Charset = DEFAULT_CHARSET",
+    "  Font.Color = clWindowText",
+    "  Font.Height = -11",
+    "  Font.Name = 'Tahoma'",
+    "  Font.Style = []",
+    "  OldCreateOrder = False",
+    "  Position = poScreenCenter",
+    "  PixelsPerInch = 96",
+    "  TextHeight = 13",
+    "  {Event}",
+    "  {Subobject}",
+    "end",
+};
+
+constexpr const char* Unit[] = {
+    "unit Unit$Unitname$;",
+    "interface",
+    "uses",
+    "  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,",
+    "  Dialogs,StdCtrls, ComCtrls,DMunit,Buttons, ExtCtrls{TopUse};",
+    "type",
+    "  TForm$Unitname$ = class(TForm)",
+    "{pasDeclare}",
+    "  private",
+    "  {PrivateFunction}",
+    "  public",
+    "  {PublicFunction}",
+    "  end;",
+    "var",
+    "  Form$Unitname$: TForm$Unitname$;",
+    "implementation",
+    "  {uses}",
+    "{$R *.dfm}",
+    "{DoFunction}",
+    "end.",
+};
+
+// Value of {TopUse}: the table's entity and logic units (%1 = table name).
+constexpr const char* TopUse = ",DZModel%1,BLL%1";
+
+// The two buttons below the column controls: the form's own button (save) and cancel.
+constexpr int SaveButtonLeft = 60;
+constexpr int CancelButtonLeft = 152;
+constexpr int ButtonWidth = 72;
+// Captions before encoding: "save" and "cancel".
+constexpr const char* SaveCaption = "保存";
+constexpr const char* CancelCaption = "取消";
+constexpr const char* CancelControlName = "Cancel";
+constexpr const char* CancelEvent = "Onclick=OnCancelClick";
+
+} // namespace FormTemplates

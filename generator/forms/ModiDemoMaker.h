@@ -1,0 +1,17 @@
+#pragma once
+
+#include "AddDemoMaker.h"
+
+// Writes the modify form of one table: the controls and layout of the add form, a public entity
+// field that the query form fills, and a save handler that updates the record by its key.
+class TModiDemoMaker : public TAddDemoMaker {
+  public:
+    // The auto-increment key column; empty if none.
+    const QString& KeyField() const { return FkeyField; }
+    void SetKeyField(const QString& name) { FkeyField = name; }
+
+    void MakeDemo();
+
+  private:
+    QString FkeyField;
+};

@@ -1,0 +1,252 @@
+#pragma once
+
+// The query form of a table: a top panel with the query button and up to four search boxes, the
+// grid, and a bottom panel with the add, modify and delete buttons. Form and unit templates are
+// separated by CR LF, the last line without a line end of its own; other lines are each followed
+// by CR LF. %1 = table name, %2 = column name (or key column), %3 = caption, %4 = width.
+namespace QueryFormTemplates {
+
+// Unit, form class and form variable are "...query" + table; file names "UnitQuery" + table.
+constexpr const char* Prefix = "query";
+constexpr const char* FilePrefix = "UnitQuery";
+
+constexpr const char* Form[] = {
+    "object Form$Unitname$: TForm$Unitname$",
+    "  Left = 0",
+    "  Top = 0",
+    "  Caption = '$Caption$'",
+    "  ClientHeight = 600",
+    "  ClientWidth = 900",
+    "  Color = clBtnFace",
+    "  Font.Charset = DEFAULT_CHARSET",
+    "  Font.Color = clWindowText",
+    "  Font.Height = -11",
+    "  Font.Name = 'Tahoma'",
+    "  Font.Style = []",
+    "  OldCreateOrder = False",
+    "  Position = poScreenCenter",
+    "  PixelsPerInch = 96",
+    "  TextHeight = 13",
+    "  {Event}",
+    "  object TopPanel: TPanel",
+    "    Left = 0",
+    "    Top = 0",
+    "    Width = 982",
+    "    Height = 46",
+    "    Align = alTop",
+    "    BevelOuter = bvNone",
+    "    TabOrder = 0",
+    "    object btnquery: TButton",
+    "      Left = 800",
+    "      Top = 10",
+    "      Width = 75",
+    "      Height = 25",
+    "      Caption = #26597#35810",
+    "      TabOrder = 0",
+    "      OnClick = btnqueryClick",
+    "    end",
+    "  {findcontrol}",
+    "  end",
+    "  object ClientPanel: TPanel",
+    "    Left = 0",
+    "    Top = 46",
+    "    Width = 982",
+    "    Height = 439",
+    "    Align = alClient",
+    "    BevelOuter = bvNone",
+    "    TabOrder = 1",
+    "    object dbgrd1: TDBGrid",
+    "      Left = 0",
+    "      Top = 0",
+    "      Width = 982",
+    "      Height = 439",
+    "      Align = alClient",
+    "      DataSource = DataSource1",
+    "      TabOrder = 0",
+    "      TitleFont.Charset = DEFAULT_CHARSET",
+    "      TitleFont.Color = clWindowText",
+    "      TitleFont.Height = -12",
+    "      TitleFont.Name = 'Tahoma'",
+    "      TitleFont.Style = []",
+    "      Columns = <{item}>",
+    "    end",
+    "  end",
+    "  object BottomPanel: TPanel",
+    "    Left = 0",
+    "    Top = 485",
+    "    Width = 982",
+    "    Height = 36",
+    "    Align = alBottom",
+    "    BevelOuter = bvNone",
+    "    TabOrder = 2",
+    "    object btnadd: TBitBtn",
+    "      Left = 32",
+    "      Top = 6",
+    "      Width = 76",
+    "      Height = 26",
+    "      Caption = #26032#22686",
+    "      TabOrder = 0",
+    "      OnClick = btnaddClick",
+    "      Kind = bkIgnore",
+    "    end",
+    "    object btnmodify: TBitBtn",
+    "      Left = 119",
+    "      Top = 6",
+    "      Width = 76",
+    "      Height = 26",
+    "      Caption = #20462#25913",
+    "      TabOrder = 1",
+    "      OnClick = btnmodifyClick",
+    "      Kind = bkRetry",
+    "    end",
+    "    object btndelete: TBitBtn",
+    "      Left = 206",
+    "      Top = 6",
+    "      Width = 76",
+    "      Height = 26",
+    "      Caption = #21024#38500",
+    "      TabOrder = 2",
+    "      OnClick = btndeleteClick",
+    "      Kind = bkAbort",
+    "    end",
+    "  end ", // ends in a blank
+    "  object ADOQuery1: TADOQuery",
+    "    Connection = DataModule1.con1",
+    "    CursorType = ctStatic",
+    "    Parameters = <>",
+    "    Left = 96",
+    "    Top = 176",
+    "  end",
+    "  object DataSource1: TDataSource",
+    "    DataSet = ADOQuery1",
+    "    Left = 168",
+    "    Top = 120",
+    "  end",
+    "end",
+};
+
+constexpr const char* Unit[] = {
+    "unit Unit$Unitname$;",
+    "interface",
+    "uses",
+    "  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,",
+    "  Dialogs,StdCtrls, ComCtrls, ExtCtrls,DB,ADODB,Grids,dbgrids,Buttons,DMunit{TopUse};",
+    "type",
+    "  TForm$Unitname$ = class(TForm)",
+    "    TopPanel:Tpanel;",
+    "    ClientPanel:Tpanel;",
+    "    BottomPanel:Tpanel;",
+    "    AdoQuery1:TadoQuery;",
+    "    dbgrd1:TDBGrid;",
+    "    DataSource1:TDataSource;",
+    "    BtnQuery:Tbutton;",
+    "    BtnAdd:TBitBtn;",
+    "    Btnmodify:TBitBtn;",
+    "    Btndelete:TBitBtn;",
+    "{pasDeclare}",
+    "    Procedure btnQueryClick(sender:TObject);",
+    "    Procedure btnaddClick(sender:TObject);",
+    "    Procedure btndeleteClick(sender:TObject);",
+    "    Procedure btnmodifyClick(sender:TObject);",
+    "  private",
+    "  {PrivateFunction}",
+    "  public",
+    "  {PublicFunction}",
+    "  end;",
+    "var",
+    "  Form$Unitname$: TForm$Unitname$;",
+    "implementation",
+    "{uses}",
+    "{$R *.dfm}",
+    "{DoFunction}",
+    "end.",
+};
+
+// Value of {TopUse}: the table's entity, logic, add form and modify form units.
+constexpr const char* TopUse = ",DZModel%1,BLL%1,unitadd%1,unitmodify%1";
+
+// Search boxes: the first four labelled-edit columns, side by side in the top panel (index i).
+constexpr int SearchBoxes = 4;
+constexpr int SearchBoxLeft(int i) {
+    return 100 + 200 * i;
+}
+constexpr int SearchBoxTop = 12;
+constexpr int SearchBoxWidth = 106;
+constexpr const char* SearchBoxDeclaration = "    lbledt%2:TlabeledEdit;";
+
+// One grid column per column; the width is 5 per code unit of the caption.
+constexpr int GridWidthPerUnit = 5;
+constexpr const char* GridColumn[] = {
+    "        item",
+    "          Expanded=False",
+    "          FieldName='%2'",
+    "          Title.Alignment=taCenter",
+    "          Title.Caption=%3",
+    "          Width=%4",
+    "          Visible=True",
+    "        end",
+};
+
+constexpr const char* AddHandler[] = {
+    "Procedure TFormQuery%1.btnAddClick(Sender:Tobject);",
+    "Begin",
+    "  if FormAdd%1.ShowModal=mrok then Showmessage('Add succ');",
+    "End;",
+};
+
+// Loads the current row's entity by its key into the modify form and tells the form that key.
+constexpr const char* ModifyHandlerHead[] = {
+    "Procedure TFormQuery%1.btnModifyClick(Sender:Tobject);",
+    "Var Bll:Tbll%1;",
+    "Begin",
+    "  If AdoQuery1.RecordCount<1 then exit;",
+    "  Bll:=Tbll%1.Create(DataModule1.Con1);",
+};
+constexpr const char* GetModelByIntegerKey =
+    "  FormModify%1.Model:=Bll.GetModel(Adoquery1.fieldbyname('%2').asinteger);";
+constexpr const char* GetModelByStringKey =
+    "  FormModify%1.Model:=Bll.GetModel(Adoquery1.fieldbyname('%2').asstring);";
+constexpr const char* SetIntegerKey = "  FormModify%1.%2:=Adoquery1.fieldbyname('%2').asinteger;";
+constexpr const char* SetStringKey = "  FormModify%1.%2:=Adoquery1.fieldbyname('%2').asstring;";
+constexpr const char* ModifyHandlerTail[] = {
+    "  if FormModify%1.ShowModal=mrok then Showmessage('Modify succ');",
+    "End;",
+};
+
+// Deletes through the query; the deletion through the logic object is left as a comment.
+constexpr const char* DeleteHandlerHead[] = {
+    "Procedure TFormQuery%1.btndeleteClick(Sender:Tobject);",
+    "Var Bll:Tbll%1;",
+    "Begin",
+    "  If AdoQuery1.RecordCount<1 then exit;",
+    "  if Messagebox(Self.Handle,'Do you want to Delete?','Ask',Mb_OKCancel or Mb_IconQuestion)=ID_OK then ",
+    "  AdoQuery1.Delete;",
+    "  //以下代码为通过调用逻辑方法进行删除",
+    "  //Bll:=Tbll%1.Create(DataModule1.Con1);",
+};
+constexpr const char* DeleteByIntegerKey = "  //Bll.DeleteModel(Adoquery1.fieldbyname('%2').asinteger);";
+constexpr const char* DeleteByStringKey = "  //Bll.DeleteModel(Adoquery1.fieldbyname('%2').asstring);";
+constexpr const char* DeleteHandlerTail[] = {
+    "End;",
+};
+
+// Builds the condition from the search boxes that are not blank; the box text is quoted.
+constexpr const char* QueryHandlerHead[] = {
+    "Procedure TFormQuery%1.btnQueryClick(Sender:Tobject);",
+    "Var Bll:Tbll%1;",
+    "    strwhere:string;",
+    "Begin",
+    "  Bll:=Tbll%1.Create(DataModule1.Con1);",
+    "  StrWhere:= '(1=1)';",
+};
+constexpr const char* SearchCondition[] = {
+    "  If trim(lbledt%2.Text)<>'' then ",
+    "  StrWhere:=StrWhere+'and (%2='+QuotedStr(Lbledt%2.Text)+')';",
+};
+constexpr const char* QueryHandlerTail[] = {
+    "  Bll.GetDataSet(strwhere,Adoquery1);",
+    "  Bll.free;",
+    "End;",
+};
+
+} // namespace QueryFormTemplates

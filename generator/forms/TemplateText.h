@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/TemplateFill.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+// Assembling generated text from the line tables of the template headers.
+namespace TemplateText {
+
+inline const QString CrLf = QStringLiteral("\r\n");
+
+// The lines separated by CR LF, the last one without a line end of its own.
+template <size_t N> QString Joined(const char* const (&lines)[N]) {
+    QStringList joined;
+    for (const char* line : lines)
+        joined << QString::fromUtf8(line);
+    return joined.join(CrLf);
+}
+
+// Each line filled with the values and followed by CR LF.
+template <size_t N> QString EachLine(const char* const (&lines)[N], const QStringList& values = {}) {
+    QString text;
+    for (const char* line : lines)
+        text += Fill(line, values) + CrLf;
+    return text;
+}
+
+// One filled line followed by CR LF.
+inline QString Line(const char* line, const QStringList& values = {}) {
+    return Fill(line, values) + CrLf;
+}
+
+// Replaces each token in turn over the whole text: a later token is also replaced inside values
+// inserted for an earlier one.
+QString ReplaceTokens(QString text, const QList<std::pair<QString, QString>>& tokens);
+
+} // namespace TemplateText

@@ -1,0 +1,294 @@
+#pragma once
+
+// Texts of a table's logic unit Bll/BLL<T>.pas. In the lines: %1 = table name, %2 = column name,
+// %3 = key column name, %4 = its parameter type, %5 = its SQL value expression.
+//
+// A line that is one of the block marks below stands for the block it names. A line holding
+// "{Columns}" is the column list: the text before the mark starts it, the text after it ends it.
+namespace BllUnitTemplate {
+
+constexpr const char* ConnectionPrologueMark = "{ConnectionPrologue}";
+constexpr const char* ExceptionEpilogueMark = "{ExceptionEpilogue}";
+// Groups repeated for every column, in column order.
+constexpr const char* AddColumnsMark = "{AddColumns}";
+constexpr const char* GetModelValuesMark = "{GetModelValues}";
+constexpr const char* DeleteListColumnsMark = "{DeleteListColumns}";
+constexpr const char* DeleteListOrColumnsMark = "{DeleteListOrColumns}";
+// One assignment per column that is not auto-increment.
+constexpr const char* UpdateAssignmentsMark = "{UpdateAssignments}";
+constexpr const char* ColumnsMark = "{Columns}";
+
+constexpr const char* ConnectionPrologue[] = {
+    "  try",
+    "  If FadoConnection.Connected=False then ",
+    "  FadoConnection.Connected:=True;",
+    "  Fadoqry.Close;",
+};
+
+constexpr const char* ExceptionEpilogue[] = {
+    "  except",
+    "  On e:exception do raise exception.Create(e.message);",
+    "  end;",
+    "End;",
+};
+
+// The column list: after every fifth column that is not the last, the line is closed with
+// ColumnsLineEnd and the next one opened with ColumnsLineStart.
+constexpr const char* ColumnsLineEnd = "'+";
+constexpr const char* ColumnsLineStart = "  '";
+
+// Update assignments: the first one follows UpdateLead on its line; the last one loses its final
+// ",'+" and gets UpdateWhere.
+constexpr const char* UpdateLead = "  Sqlstr:=Sqlstr+";
+constexpr const char* UpdateAssignment = "  '%2='+Value.%2.ValueToString+','+";
+constexpr const char* UpdateWhere = " Where %3='+%5;";
+
+constexpr const char* InterfaceHead[] = {
+    "Unit BLL%1;",
+    "",
+    "interface",
+    "Uses SysUtils,Classes,ADODB,DB,BaseModel,DZModel%1;",
+    "Const Tablename='%1';",
+    "Type",
+    "TBLL%1=Class ",
+    "Private",
+    " FadoConnection:TadoConnection;",
+    " Fadoqry:TadoQuery;",
+    " FautoClose:Boolean;",
+    "Public",
+    "  Constructor Create(constr:string);Overload;",
+    "  Constructor Create(con:TadoConnection);Overload;",
+    "  Destructor Destroy;",
+    "  Function Add(Value:TModel%1):boolean;",
+};
+
+// Once per key column, in key order.
+constexpr const char* KeyDeclarations[] = {
+    "  Function Exists(%3:%4):boolean;Overload;",
+    "  Function GetModel(%3:%4):TModel%1;Overload;",
+    "  Function DeleteModel(%3:%4):boolean;Overload;",
+    "  Function Update(%3:%4;Value:TModel%1):boolean;Overload;",
+};
+
+constexpr const char* InterfaceTail[] = {
+    "  Procedure GetDataSet(StrWhere:string;Qry:Tadoquery);Overload;",
+    "  Procedure GetDataSet(Top:integer;StrWhere,orderby:string;Qry:Tadoquery);Overload;",
+    "  Function DeleteList(Model:Tmodel%1):Boolean;//删除记录条件为and方式",
+    "  Function DeleteListOr(Model:Tmodel%1):Boolean;//删除记录条件为or方式",
+    "  Function DeleteByWhere(StrWhere:string):Boolean;//删除记录条件为or方式",
+    "End;",
+    "",
+    "implementation",
+    "",
+};
+
+constexpr const char* ConstructorsAndDestructor[] = {
+    "Constructor TBLL%1.Create(constr:string);",
+    "Begin",
+    " self.FadoConnection:=TadoConnection.Create(nil);",
+    " self.FadoConnection.LoginPrompt:=False;",
+    " self.FadoConnection.KeepConnection:=True;",
+    " self.FadoConnection.ConnectionString:=Constr;",
+    " self.Fadoqry:=TadoQuery.Create(nil);",
+    " self.Fadoqry.Connection:=FadoConnection;",
+    " FautoClose:=true;",
+    "end;",
+    "Constructor TBLL%1.Create(con:TadoConnection);",
+    "Begin",
+    " self.FadoConnection:=con;",
+    " self.Fadoqry:=TadoQuery.Create(nil);",
+    " self.Fadoqry.Connection:=FadoConnection;",
+    "end;",
+    "Destructor TBLL%1.Destroy;",
+    "Begin",
+    "  self.Fadoqry.free;",
+    "  if Self.FautoClose then FadoConnection.free;",
+    "  Inherited;",
+    "End;",
+};
+
+constexpr const char* Add[] = {
+    "Function TBLL%1.Add(Value:TModel%1):boolean;",
+    "Var Sqlstr,values:string;Valued:Boolean;",
+    "Begin",
+    "  Sqlstr:='Insert into %1(';",
+    "  values:='values(';",
+    "  Valued:=False;",
+    "  Result:=False;",
+    "  with value do begin",
+    AddColumnsMark,
+    "    If Not Valued then Exit;",
+    "    Delete(Sqlstr,Length(Sqlstr),1);",
+    "    Sqlstr:=Sqlstr+')';",
+    "    Delete(values,Length(values),1);",
+    "    values:=values+')';",
+    "  End;",
+    "  If FadoConnection.Connected=False then ",
+    "  FadoConnection.Connected:=True;",
+    "  Fadoqry.Close;",
+    "  Fadoqry.Sql.text:=Sqlstr+values;",
+    "  try",
+    "  Result:=Fadoqry.ExecSQL>0;",
+    ExceptionEpilogueMark,
+};
+
+constexpr const char* AddColumn[] = {
+    "    If (Not %2.IsNull) and (%2.DType<>ftAutoInc) Then Begin",
+    "    Sqlstr:=Sqlstr+'%2,';",
+    "    Valued:=True;",
+    "    values:=values+%2.ValueToString+',';  end;",
+};
+
+// Once per key column, in key order: Exists, GetModel, DeleteModel and Update.
+constexpr const char* KeyMethods[] = {
+    "Function TBLL%1.Exists(%3:%4):Boolean;",
+    "Var Sqlstr:string;",
+    "Begin",
+    "Sqlstr:='Select %3 From %1 Where %3='+%5;",
+    ConnectionPrologueMark,
+    "  Fadoqry.Sql.text:=Sqlstr;",
+    "  Fadoqry.Open;",
+    "  Result:=Fadoqry.recordCount>0;",
+    "  Fadoqry.Close;",
+    ExceptionEpilogueMark,
+
+    "Function TBLL%1.GetModel(%3:%4):TModel%1;",
+    "Var Sqlstr:string;",
+    "Begin",
+    "  Result:=nil;",
+    "  Sqlstr:='Select {Columns} From %1 Where %3='+%5;",
+    ConnectionPrologueMark,
+    "  Fadoqry.Sql.text:=Sqlstr;",
+    "  Fadoqry.Open;",
+    "  if Fadoqry.recordCount>0 then begin",
+    "     Result:=TModel%1.Create;",
+    GetModelValuesMark,
+    "  end;",
+    "  Fadoqry.Close;",
+    ExceptionEpilogueMark,
+
+    "Function TBLL%1.DeleteModel(%3:%4):Boolean;",
+    "Var Sqlstr:string;",
+    "Begin",
+    "Sqlstr:='Delete  From %1 Where %3='+%5;",
+    ConnectionPrologueMark,
+    "  Fadoqry.Sql.text:=Sqlstr;",
+    "  Result:=Fadoqry.ExecSql>0;",
+    "  Fadoqry.Close;",
+    ExceptionEpilogueMark,
+
+    "Function TBLL%1.Update(%3:%4;Value:TModel%1):Boolean;",
+    "Var Sqlstr:string;",
+    "Begin",
+    "  Sqlstr:='Update %1 Set ';",
+    UpdateAssignmentsMark,
+    ConnectionPrologueMark,
+    "  Fadoqry.Sql.text:=Sqlstr;",
+    "  Result:=Fadoqry.ExecSql>0;",
+    "  Fadoqry.Close;",
+    ExceptionEpilogueMark,
+};
+
+constexpr const char* GetModelValue = "     Result.%2.Value:=Fadoqry.Fieldbyname('%2').Value;";
+
+// The two GetDataSet methods, the delete methods and the unit's end.
+constexpr const char* Tail[] = {
+    "Procedure TBLL%1.GetDataSet(strWhere:string;Qry:Tadoquery);",
+    "Var Sqlstr:string;",
+    "Begin",
+    "  Sqlstr:='Select {Columns} From %1';",
+    "  If Trim(strWhere)<>'' then ",
+    "  Sqlstr:=Sqlstr+' where '+sTrWhere;",
+    "  Qry.Close;",
+    "  if not assigned(Qry.Connection) then",
+    "  begin",
+    "    qry.Connection:=self.FadoConnection ;",
+    "    If FadoConnection.Connected=False then",
+    "    FadoConnection.Connected:=True;",
+    "  end;",
+    "  Qry.Sql.text:=Sqlstr;",
+    "  try",
+    "  Qry.Open;",
+    ExceptionEpilogueMark,
+
+    "Procedure TBLL%1.GetDataSet(Top:integer;StrWhere,orderby:string;Qry:Tadoquery);",
+    "Var Sqlstr:string;",
+    "Begin",
+    "  Sqlstr:='Select ';",
+    "  If Top>0 then Sqlstr:=Sqlstr+'Top '+inttostr(Top);",
+    "  Sqlstr:=Sqlstr+' {Columns} From %1';",
+    "  If Trim(strWhere)<>'' then ",
+    "  Sqlstr:=Sqlstr+' where '+sTrWhere;",
+    "  If Trim(orderby)<>'' then ",
+    "  Sqlstr:=Sqlstr+' Order by '+orderby;",
+    "  Qry.Close;",
+    "  if not assigned(Qry.Connection) then",
+    "  begin",
+    "    qry.Connection:=self.FadoConnection ;",
+    "    If FadoConnection.Connected=False then",
+    "    FadoConnection.Connected:=True;",
+    "  end;",
+    "  Qry.Sql.text:=Sqlstr;",
+    "  try",
+    "  Qry.Open;",
+    ExceptionEpilogueMark,
+
+    "Function TBLL%1.DeleteList(Model:Tmodel%1):Boolean;",
+    "Var Sqlstr,strwhere:string;",
+    "Begin",
+    "Sqlstr:='Delete From %1';",
+    "StrWhere:='';",
+    "  with Model do begin",
+    DeleteListColumnsMark,
+    "  End;",
+    "  if trim(StrWhere)<>'' then begin delete(StrWhere,length(Strwhere)-2,3);",
+    "  StrWhere:=' where'+StrWhere;",
+    "  End;",
+    ConnectionPrologueMark,
+    "  Fadoqry.Sql.text:=Sqlstr+StrWhere;",
+    "  Result:=Fadoqry.ExecSql>0;",
+    "  Fadoqry.Close;",
+    ExceptionEpilogueMark,
+
+    "Function TBLL%1.DeleteListOr(Model:Tmodel%1):Boolean;",
+    "Var Sqlstr,strwhere:string;",
+    "Begin",
+    "Sqlstr:='Delete From %1';",
+    "StrWhere:='';",
+    "  with Model do begin",
+    DeleteListOrColumnsMark,
+    "  End;",
+    "  if trim(StrWhere)<>'' then begin delete(StrWhere,length(Strwhere)-1,2);",
+    "  StrWhere:=' where'+StrWhere;",
+    "  End;",
+    ConnectionPrologueMark,
+    "  Fadoqry.Sql.text:=Sqlstr+StrWhere;",
+    "  Result:=Fadoqry.ExecSql>0;",
+    "  Fadoqry.Close;",
+    ExceptionEpilogueMark,
+
+    "Function TBLL%1.DeleteByWhere(StrWhere:string):Boolean;",
+    "Var Sqlstr:string;",
+    "Begin",
+    "  If Trim(StrWhere)='' then raise exception.Create('条件不能为空');",
+    "  Sqlstr:='Delete  From %1 Where '+StrWhere;",
+    ConnectionPrologueMark,
+    "  Fadoqry.Sql.text:=Sqlstr;",
+    "  Result:=Fadoqry.ExecSql>0;",
+    "  Fadoqry.Close;",
+    ExceptionEpilogueMark,
+
+    "End.",
+};
+
+constexpr const char* DeleteListColumn[] = {
+    "    If (Not %2.IsNull) Then ",
+    "    StrWhere:=StrWhere+'(%2='+%2.ValueToString+')and';",
+};
+
+constexpr const char* DeleteListOrColumn[] = {
+    "    If (Not %2.IsNull) Then ",
+    "    StrWhere:=StrWhere+'(%2='+%2.ValueToString+')Or';",
+};
+
+} // namespace BllUnitTemplate

@@ -1,0 +1,45 @@
+unit UnitAddUsers;
+interface
+uses
+  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,
+  Dialogs,StdCtrls, ComCtrls,DMunit,Buttons, ExtCtrls,DZModelUsers,BLLUsers;
+type
+  TFormAddUsers = class(TForm)
+    lbledtName:TLabeledEdit;
+    lbledtAge:TLabeledEdit;
+    pickBirthday:TDateTimePicker;
+    lblBirthday:TLabel;
+    BtnAdd:TButton;
+    BtnCancel:TButton;
+    Procedure OnAddClick(Sender:Tobject);
+    Procedure OnCancelClick(Sender:Tobject);
+
+  private
+  {PrivateFunction}
+  public
+  {PublicFunction}
+  end;
+var
+  FormAddUsers: TFormAddUsers;
+implementation
+  {uses}
+{$R *.dfm}
+Procedure TFormAddUsers.OnAddClick(Sender:Tobject);
+var Model:TmodelUsers;
+BLL:TBllUsers;
+Begin
+//请自行编写检验过程
+  Model:=TmodelUsers.Create;
+  Bll:=TbllUsers.Create(DataModule1.Con1);
+  Model.Name.value:=lbledtName.Text;
+  Model.Age.value:=lbledtAge.Text;
+  Model.Birthday.Value:=pickBirthday.DateTime;
+  if Bll.add(Model) then 
+  Self.ModalResult:=Mrok;
+End;
+Procedure TFormAddUsers.OnCancelClick(Sender:Tobject);
+Begin
+  Self.Close;
+End;
+
+end.

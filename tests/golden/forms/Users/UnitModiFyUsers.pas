@@ -1,0 +1,53 @@
+unit UnitModiFyUsers;
+interface
+uses
+  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,
+  Dialogs,StdCtrls, ComCtrls,DMunit,Buttons, ExtCtrls,DZModelUsers,BLLUsers;
+type
+  TFormModiFyUsers = class(TForm)
+    lbledtName:TLabeledEdit;
+    lbledtAge:TLabeledEdit;
+    pickBirthday:TDateTimePicker;
+    lblBirthday:TLabel;
+    BtnSave:TButton;
+    BtnCancel:TButton;
+    Procedure OnSaveClick(Sender:Tobject);
+    Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
+
+  private
+  {PrivateFunction}
+  public
+    Model:TmodelUsers;
+    ID:Integer;
+  end;
+var
+  FormModiFyUsers: TFormModiFyUsers;
+implementation
+  {uses}
+{$R *.dfm}
+Procedure TFormModiFyUsers.OnSaveClick(Sender:Tobject);
+var BLL:TBllUsers;
+Begin
+//请自行编写检验过程
+  Bll:=TbllUsers.Create(DataModule1.Con1);
+  Model.Name.value:=lbledtName.Text;
+  Model.Age.value:=lbledtAge.Text;
+  Model.Birthday.Value:=pickBirthday.DateTime;
+  if ID>0 then begin 
+  if Bll.Update(ID,Model) then 
+  Self.ModalResult:=Mrok; end;
+End;
+Procedure TFormModiFyUsers.OnCancelClick(Sender:Tobject);
+Begin
+  Self.Close;
+End;
+Procedure TFormModiFyUsers.FormShow(Sender:Tobject);
+Begin
+  if Model=nil then exit;
+  lbledtName.Text:=VarToStr(Model.Name.Value);
+  lbledtAge.Text:=VarToStr(Model.Age.Value);
+  if not Model.Birthday.IsNull then pickBirthday.DateTime:=Model.Birthday.Value;
+End;
+
+end.

@@ -19,11 +19,11 @@ constexpr const char* Declarations[] = {
     "    Procedure FormShow(Sender:Tobject);",
 };
 
-// {PublicFunction}: the entity to edit and the key fields, one per existing key (%2 = K or G);
+// {PublicFunction}: the entity to edit and the key fields, one per existing key (%2 = K, %3 = G);
 // each further line starts with CR LF, the block has no final line end.
 constexpr const char* PublicModel = "  Model:Tmodel%1;";
 constexpr const char* PublicIntegerKey = "\r\n    %2:Integer;";
-constexpr const char* PublicStringKey = "\r\n    %2:String;";
+constexpr const char* PublicStringKey = "\r\n    %3:String;";
 
 // The save handler writes the controls into the assigned entity and updates by key.
 constexpr const char* SaveHead[] = {

@@ -1,0 +1,43 @@
+unit UnitAddLog;
+interface
+uses
+  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,
+  Dialogs,StdCtrls, ComCtrls,DMunit,Buttons, ExtCtrls,DZModelLog,BLLLog;
+type
+  TFormAddLog = class(TForm)
+    lbledtMsg:TLabeledEdit;
+    pickLoggedAt:TDateTimePicker;
+    lblLoggedAt:TLabel;
+    BtnAdd:TButton;
+    BtnCancel:TButton;
+    Procedure OnAddClick(Sender:Tobject);
+    Procedure OnCancelClick(Sender:Tobject);
+
+  private
+  {PrivateFunction}
+  public
+  {PublicFunction}
+  end;
+var
+  FormAddLog: TFormAddLog;
+implementation
+  {uses}
+{$R *.dfm}
+Procedure TFormAddLog.OnAddClick(Sender:Tobject);
+var Model:TmodelLog;
+BLL:TBllLog;
+Begin
+//请自行编写检验过程
+  Model:=TmodelLog.Create;
+  Bll:=TbllLog.Create(DataModule1.Con1);
+  Model.Msg.value:=lbledtMsg.Text;
+  Model.LoggedAt.Value:=pickLoggedAt.DateTime;
+  if Bll.add(Model) then 
+  Self.ModalResult:=Mrok;
+End;
+Procedure TFormAddLog.OnCancelClick(Sender:Tobject);
+Begin
+  Self.Close;
+End;
+
+end.

@@ -1,0 +1,70 @@
+object FormModiFyLog: TFormModiFyLog
+  Left = 0
+  Top = 0
+  Caption = 'ModiFyLog'
+  ClientHeight = 96
+  ClientWidth = 600
+  Color = clBtnFace
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'Tahoma'
+  Font.Style = []
+  OldCreateOrder = False
+  Position = poScreenCenter
+  PixelsPerInch = 96
+  TextHeight = 13
+  OnShow = FormShow
+    object lbledtMsg: TLabeledEdit
+    Left = 100
+    Top = 6
+    Width = 156
+    Height = 21
+    EditLabel.Width = 61
+    EditLabel.Height = 13
+    EditLabel.Caption = #28040#24687
+    LabelPosition = lpLeft
+    TabOrder = 0
+  end
+
+  object pickLoggedAt: TDateTimePicker
+    Left = 356
+    Top = 6
+    Width = 106
+    Height = 21
+    Date = 40712.974336446760000000
+    Time = 40712.974336446760000000
+    TabOrder = 1
+  end
+
+  object lblLoggedAt: TLabel
+    Left = 256
+    Top = 8
+    Width = 100
+    Height = 13
+    Alignment = taRightJustify
+    Caption = 'LoggedAt'
+  end
+
+  object BtnSave: TButton
+    Left = 60
+    Top = 56
+    Width = 72
+    Height = 25
+    Caption = #20445#23384
+    TabOrder = 2
+    Onclick=OnSaveClick
+  end
+
+  object BtnCancel: TButton
+    Left = 152
+    Top = 56
+    Width = 72
+    Height = 25
+    Caption = #21462#28040
+    TabOrder = 3
+    Onclick=OnCancelClick
+  end
+
+
+end

@@ -1,0 +1,46 @@
+unit UnitModiFyLog;
+interface
+uses
+  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,
+  Dialogs,StdCtrls, ComCtrls,DMunit,Buttons, ExtCtrls,DZModelLog,BLLLog;
+type
+  TFormModiFyLog = class(TForm)
+    lbledtMsg:TLabeledEdit;
+    pickLoggedAt:TDateTimePicker;
+    lblLoggedAt:TLabel;
+    BtnSave:TButton;
+    BtnCancel:TButton;
+    Procedure OnSaveClick(Sender:Tobject);
+    Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
+
+  private
+  {PrivateFunction}
+  public
+    Model:TmodelLog;
+  end;
+var
+  FormModiFyLog: TFormModiFyLog;
+implementation
+  {uses}
+{$R *.dfm}
+Procedure TFormModiFyLog.OnSaveClick(Sender:Tobject);
+var BLL:TBllLog;
+Begin
+//请自行编写检验过程
+  Bll:=TbllLog.Create(DataModule1.Con1);
+  Model.Msg.value:=lbledtMsg.Text;
+  Model.LoggedAt.Value:=pickLoggedAt.DateTime;
+End;
+Procedure TFormModiFyLog.OnCancelClick(Sender:Tobject);
+Begin
+  Self.Close;
+End;
+Procedure TFormModiFyLog.FormShow(Sender:Tobject);
+Begin
+  if Model=nil then exit;
+  lbledtMsg.Text:=VarToStr(Model.Msg.Value);
+  if not Model.LoggedAt.IsNull then pickLoggedAt.DateTime:=Model.LoggedAt.Value;
+End;
+
+end.

@@ -1,0 +1,39 @@
+object FormAddTokens: TFormAddTokens
+  Left = 0
+  Top = 0
+  Caption = 'AddTokens'
+  ClientHeight = 70
+  ClientWidth = 600
+  Color = clBtnFace
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'Tahoma'
+  Font.Style = []
+  OldCreateOrder = False
+  Position = poScreenCenter
+  PixelsPerInch = 96
+  TextHeight = 13
+  
+    object BtnAdd: TButton
+    Left = 60
+    Top = 30
+    Width = 72
+    Height = 25
+    Caption = #20445#23384
+    TabOrder = 0
+    Onclick=OnAddClick
+  end
+
+  object BtnCancel: TButton
+    Left = 152
+    Top = 30
+    Width = 72
+    Height = 25
+    Caption = #21462#28040
+    TabOrder = 1
+    Onclick=OnCancelClick
+  end
+
+
+end

@@ -1,0 +1,207 @@
+#include "model/FieldType.h"
+#include "model/KeyExpressions.h"
+#include "model/Table_Model.h"
+#include "support/Golden.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+using namespace FieldType;
+
+struct Column {
+    const char* name;
+    quint8 type;
+};
+
+// A table as the generation job loads it: every column, then the primary-key columns marked as keys
+// (auto-increment columns are keys already).
+struct BllCase {
+    const char* table;
+    std::vector<Column> columns;
+    std::vector<const char*> primaryKeys;
+};
+
+void AddTable(TDDatabase& database, const BllCase& spec) {
+    auto table = std::make_unique<TDTable>();
+    table->SetTablename(QString::fromUtf8(spec.table));
+    TDTable* added = database.AddTable(std::move(table));
+    ASSERT_NE(added, nullptr);
+    for (const Column& column : spec.columns) {
+        auto field = std::make_unique<TDField>();
+        field->SetTable(added);
+        field->SetFieldName(QString::fromUtf8(column.name));
+        field->SetDtype(column.type);
+        added->AddField(std::move(field));
+    }
+    for (const char* key : spec.primaryKeys)
+        for (TDField* field : added->Fields())
+            if (field->FieldName() == QString::fromUtf8(key))
+                added->AddKeyField(field);
+}
+
+const BllCase kUsers{"Users", {{"ID", ftAutoInc}, {"Name", ftString}}, {"ID"}};
+const BllCase kEmpty{"Empty", {}, {}};
+// No key, exactly five columns: no key methods, the column list on one line.
+const BllCase kLog{"Log",
+                   {{"Level", ftInteger},
+                    {"Message", ftString},
+                    {"At", ftDateTime},
+                    {"Source", ftWideString},
+                    {"Done", ftBoolean}},
+                   {}};
+
+const BllCase kCases[] = {
+    kUsers,
+    kEmpty,
+    kLog,
+    // Six columns (one wrap) and two keys, an identity and a text key: two overload sets, each
+    // testing its own key.
+    {"OrderLine",
+     {{"LineID", ftAutoInc},
+      {"Code", ftString},
+      {"Qty", ftInteger},
+      {"Price", ftCurrency},
+      {"Note", ftMemo},
+      {"Shipped", ftDate}},
+     {"Code"}},
+    // Ten columns (still one wrap, after the fifth) and a large-integer key.
+    {"Ledger",
+     {{"EntryNo", ftLargeint},
+      {"Account", ftString},
+      {"Debit", ftCurrency},
+      {"Credit", ftCurrency},
+      {"Booked", ftDateTime},
+      {"Memo", ftMemo},
+      {"Ref", ftWideString},
+      {"Rate", ftFloat},
+      {"Qty", ftInteger},
+      {"Posted", ftBoolean}},
+     {"EntryNo"}},
+    // A key whose type has no name of its own (fixed char), after the identity key it follows.
+    {"Badge", {{"Code", 23}, {"Seq", ftAutoInc}}, {"Code"}},
+    // Only an identity column: the update has nothing to assign.
+    {"Counter", {{"ID", ftAutoInc}}, {}},
+};
+
+class BllUnitGolden : public ::testing::TestWithParam<BllCase> {};
+
+TEST_P(BllUnitGolden, MatchesExpectedUnit) {
+    QTemporaryDir out;
+    TDDatabase database(QStringLiteral("Shop"));
+    database.SetSavePath(out.path());
+    AddTable(database, GetParam());
+    database.MakeBllUnit();
+    const QString name = QStringLiteral("BLL") + QString::fromUtf8(GetParam().table) + QStringLiteral(".pas");
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("bll/") + name, out.path() + QStringLiteral("/Bll/") + name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, BllUnitGolden, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.table); });
+
+TEST(BllUnit, DatabaseWritesOneUnitPerTableIntoBllAndLeavesOthers) {
+    QTemporaryDir out;
+    const QString root = out.path() + QStringLiteral("/not/there/yet");
+    const QString bll = root + QStringLiteral("/Bll/");
+    TDDatabase database(QStringLiteral("Shop"));
+    database.SetSavePath(root);
+    for (const BllCase& table : {kUsers, kEmpty, kLog})
+        AddTable(database, table);
+    EXPECT_TRUE(database.MakeBllUnit().isEmpty());
+    const QStringList units{QStringLiteral("BLLEmpty.pas"), QStringLiteral("BLLLog.pas"),
+                            QStringLiteral("BLLUsers.pas")};
+    EXPECT_EQ(QDir(bll).entryList(QDir::Files, QDir::Name), units);
+    for (const QString& unit : units)
+        EXPECT_TRUE(MatchesGolden(QStringLiteral("bll/") + unit, bll + unit));
+
+    // A second run replaces what is there (here a longer file) and keeps the unit of a gone table.
+    for (const QString& unit : {QStringLiteral("BLLUsers.pas"), QStringLiteral("BLLGone.pas")}) {
+        QFile file(bll + unit);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(20000, 'x'));
+    }
+    database.MakeBllUnit();
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("bll/BLLUsers.pas"), bll + QStringLiteral("BLLUsers.pas")));
+    EXPECT_EQ(QFileInfo(bll + QStringLiteral("BLLGone.pas")).size(), 20000);
+}
+
+// Every field type code: the parameter type from its row of the type-name table, else Int64 for
+// a large integer and Variant for the rest; the value expression likewise, texts quoted safely.
+TEST(BllUnit, KeyTypeNameAndValueExpressionForEveryCode) {
+    const auto typeName = [](int code) -> QString {
+        switch (code) {
+        case 1:
+        case 35:
+            return QStringLiteral("String");
+        case 2:
+            return QStringLiteral("Smallint");
+        case 3:
+        case 14:
+            return QStringLiteral("Integer");
+        case 4:
+            return QStringLiteral("Word");
+        case 5:
+            return QStringLiteral("Boolean");
+        case 6:
+            return QStringLiteral("Float");
+        case 7:
+            return QStringLiteral("Currency");
+        case 9:
+            return QStringLiteral("TDate");
+        case 10:
+        case 11:
+            return QStringLiteral("TDateTime");
+        case 15:
+            return QStringLiteral("Blob");
+        case 16:
+            return QStringLiteral("Memo");
+        case 17:
+            return QStringLiteral("Graphic");
+        case 24:
+            return QStringLiteral("Widestring");
+        case 25:
+            return QStringLiteral("Int64");
+        case 32:
+            return QStringLiteral("variant");
+        case 36:
+            return QStringLiteral("TsqlTimeStamp");
+        default:
+            return QStringLiteral("Variant");
+        }
+    };
+    const auto valueExpression = [](int code) -> QString {
+        switch (code) {
+        case 2:
+        case 3:
+        case 4:
+        case 12:
+        case 14:
+            return QStringLiteral("InttoStr(K)");
+        case 5:
+            return QStringLiteral("BoolTostr(K)");
+        case 6:
+        case 7:
+        case 8:
+            return QStringLiteral("Floattostr(K)");
+        case 9:
+        case 10:
+        case 11:
+            return QStringLiteral("''''+DateTimeTostr(K)+''''");
+        case 25:
+            return QStringLiteral("IntToStr(K)");
+        default:
+            return QStringLiteral("QuotedStr(K)");
+        }
+    };
+    for (int code = 0; code < FieldType::Count; ++code) {
+        EXPECT_EQ(GetPasTypeName(quint8(code)), typeName(code)) << "code " << code;
+        EXPECT_EQ(GetSqlValueExpr(quint8(code), QStringLiteral("K")), valueExpression(code))
+            << "code " << code;
+    }
+    // The key's name is inserted as it is, also where it holds template-like text.
+    EXPECT_EQ(GetSqlValueExpr(ftInteger, QStringLiteral("%1$K$")), QStringLiteral("InttoStr(%1$K$)"));
+}
+} // namespace

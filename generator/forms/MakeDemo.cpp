@@ -5,6 +5,7 @@
 #include "TemplateText.h"
 #include "model/FieldType.h"
 #include "model/GeneratedFile.h"
+#include "model/OrderedParallel.h"
 #include "model/Table_Model.h"
 
 void TDTable::MakeDemo() {
@@ -69,10 +70,10 @@ void TDTable::MakeDemo() {
 }
 
 void TDDatabase::MakeDemo() {
-    for (TDTable* table : Tables()) {
+    const QList<TDTable*> tables = Tables();
+    for (TDTable* table : tables)
         table->SetSavePath(SavePath());
-        table->MakeDemo();
-    }
+    ForEachInOrder(tables.size(), [&](qsizetype i) { tables[i]->MakeDemo(); });
     using namespace DataModuleTemplates;
     GeneratedFile::SaveText(GeneratedFile::PathIn(SavePath(), QString::fromUtf8(UnitFileName)),
                             TemplateText::Joined(Unit), FEncoding);

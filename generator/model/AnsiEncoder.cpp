@@ -46,37 +46,63 @@ AnsiEncoder::AnsiEncoder(const QString& codePage) : FCodePage(codePage) {
 }
 
 QByteArray AnsiEncoder::Encode(const QString& text) const {
-    // Every code page here keeps ASCII as it is: only the other runs go through the converter.
     QByteArray bytes;
-    bytes.reserve(text.size() + text.size() / 4);
-    Converter converter;
-    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    Append(bytes, text, LineEnds::AsTheyAre);
+    return bytes;
+}
+
+void AnsiEncoder::Append(QByteArray& bytes, QStringView text, LineEnds lineEnds) const {
+    // Every code page here keeps ASCII as it is: ASCII is copied byte for byte, only the other
+    // runs go through the converter. ASCII and line ends need at most two bytes per unit.
+    const bool crLf = lineEnds == LineEnds::CrLf;
+    const auto* units = text.utf16();
     const qsizetype size = text.size();
-    for (qsizetype start = 0; start < size;) {
-        qsizetype end = start;
-        while (end < size && units[end] < 0x80)
-            bytes.append(char(units[end++]));
-        start = end;
+    qsizetype used = bytes.size();
+    const auto reserve = [&](qsizetype needed) {
+        if (used + needed > bytes.size())
+            bytes.resize(used + needed);
+        return bytes.data();
+    };
+    char* out = reserve(2 * size + 2);
+    Converter converter;
+    bool lineOpen = false;
+    for (qsizetype i = 0; i < size;) {
+        const char16_t unit = units[i];
+        if (unit < 0x80) {
+            ++i;
+            if (crLf && (unit == u'\r' || unit == u'\n')) {
+                if (unit == u'\r' && i < size && units[i] == u'\n')
+                    ++i;
+                out[used++] = '\r';
+                out[used++] = '\n';
+                lineOpen = false;
+            } else {
+                out[used++] = char(unit);
+                lineOpen = true;
+            }
+            continue;
+        }
+        qsizetype end = i;
         while (end < size && units[end] >= 0x80)
             ++end;
-        if (end == start)
-            continue;
         if (!converter)
             converter = Open(FCodePage);
-        ucnv_resetFromUnicode(converter.get());
-        const auto length = int32_t(end - start);
-        char buffer[1024];
-        const qsizetype capacity = UCNV_GET_MAX_BYTES_FOR_STRING(length, ucnv_getMaxCharSize(converter.get()));
-        QByteArray large;
-        char* target = capacity <= qsizetype(sizeof buffer) ? buffer : (large.resize(capacity), large.data());
+        const auto length = int32_t(end - i);
+        const auto capacity =
+            int32_t(UCNV_GET_MAX_BYTES_FOR_STRING(length, ucnv_getMaxCharSize(converter.get())));
+        out = reserve(capacity + 2 * (size - end) + 2);
         UErrorCode status = U_ZERO_ERROR;
-        const int32_t written = ucnv_fromUChars(converter.get(), target, int32_t(capacity),
-                                                reinterpret_cast<const UChar*>(units + start), length, &status);
+        used += ucnv_fromUChars(converter.get(), out + used, capacity,
+                                reinterpret_cast<const UChar*>(units + i), length, &status);
         if (U_FAILURE(status))
             throw VorlanError(QStringLiteral("Cannot convert text to code page %1: %2")
                                   .arg(FCodePage, QString::fromLatin1(u_errorName(status))));
-        bytes.append(target, written);
-        start = end;
+        i = end;
+        lineOpen = true;
     }
-    return bytes;
+    if (crLf && lineOpen) {
+        out[used++] = '\r';
+        out[used++] = '\n';
+    }
+    bytes.resize(used);
 }

@@ -2,11 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // Converts generated text to a Windows code page, as the target compiler reads it. Every
 // character the code page lacks becomes one "?", invisible formatting characters included.
 class AnsiEncoder {
-public:
+  public:
     static constexpr const char* DefaultCodePage = "windows-936";
 
     // Throws VorlanError when the code page is unknown.
@@ -15,6 +16,15 @@ public:
     const QString& CodePage() const { return FCodePage; }
     QByteArray Encode(const QString& text) const;
 
-private:
+    enum class LineEnds {
+        AsTheyAre,
+        // Every line break (CR LF, lone CR, lone LF) becomes CR LF, and a last line without one
+        // gets one; a final break adds no empty line.
+        CrLf,
+    };
+    // Appends the encoded text to bytes.
+    void Append(QByteArray& bytes, QStringView text, LineEnds lineEnds) const;
+
+  private:
     QString FCodePage;
 };

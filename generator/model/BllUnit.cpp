@@ -2,6 +2,7 @@
 #include "FieldType.h"
 #include "GeneratedFile.h"
 #include "KeyExpressions.h"
+#include "OrderedParallel.h"
 #include "Table_Model.h"
 #include "TemplateFill.h"
 
@@ -13,7 +14,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // Assembles the lines of one logic unit; the values fill %1 .. %5 of the template lines.
 class BllUnitWriter {
-public:
+  public:
     explicit BllUnitWriter(const TDTable& table) : FTable(table), FFields(table.Fields()) {}
 
     QString Text() {
@@ -35,7 +36,7 @@ public:
         return FText;
     }
 
-private:
+  private:
     void SetKey(const TDField* key) {
         FValues[2] = key->FieldName();
         FValues[3] = GetPasTypeName(key->Dtype());
@@ -106,7 +107,8 @@ private:
         for (const TDField* field : FFields) {
             if (field->Dtype() == FieldType::ftAutoInc)
                 continue;
-            assignments += (assignments.isEmpty() ? QString() : kCrLf) + Fill(UpdateAssignment, ColumnValues(field));
+            assignments +=
+                (assignments.isEmpty() ? QString() : kCrLf) + Fill(UpdateAssignment, ColumnValues(field));
         }
         if (assignments.isEmpty())
             return;
@@ -122,14 +124,19 @@ private:
 };
 } // namespace
 
-QString TDTable::MakeBllUnit() const { return BllUnitWriter(*this).Text(); }
+QString TDTable::MakeBllUnit() const {
+    return BllUnitWriter(*this).Text();
+}
 
 QString TDDatabase::MakeBllUnit() {
     const QString folder = GeneratedFile::PathIn(SavePath(), QStringLiteral("Bll"));
     GeneratedFile::EnsureFolder(folder);
-    for (const TDTable* table : Tables())
-        GeneratedFile::SaveLines(
-            GeneratedFile::PathIn(folder, QStringLiteral("BLL") + table->Tablename() + QStringLiteral(".pas")),
-            table->MakeBllUnit(), FEncoding);
+    const QList<TDTable*> tables = Tables();
+    ForEachInOrder(tables.size(), [&](qsizetype i) {
+        const TDTable* table = tables[i];
+        GeneratedFile::SaveLines(GeneratedFile::PathIn(folder, QStringLiteral("BLL") + table->Tablename() +
+                                                                   QStringLiteral(".pas")),
+                                 table->MakeBllUnit(), FEncoding);
+    });
     return {};
 }

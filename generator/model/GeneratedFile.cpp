@@ -7,9 +7,9 @@
 #include <system_error>
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+thread_local GeneratedFile::Collector* tCollector = nullptr;
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
+void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw VorlanError(QStringLiteral("Cannot create \"%1\": %2")
@@ -18,40 +18,48 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
         throw VorlanError(QStringLiteral("Cannot write \"%1\": %2")
                               .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
+
+void WriteBytes(const QString& path, QByteArray bytes) {
+    if (tCollector)
+        tCollector->Keep({path, std::move(bytes)});
+    else
+        WriteFile(path, bytes);
+}
 } // namespace
 
+GeneratedFile::Collector::Collector() : FOuter(tCollector) {
+    tCollector = this;
+}
+
+GeneratedFile::Collector::~Collector() {
+    tCollector = FOuter;
+}
+
+void GeneratedFile::WritePending(const std::vector<PendingFile>& files) {
+    for (const PendingFile& file : files)
+        WriteFile(file.path, file.bytes);
+}
+
 void GeneratedFile::SaveLines(const QString& path, const QString& text, const AnsiEncoder& encoding) {
-    QString out;
-    out.reserve(text.size() + text.size() / 16);
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        out += QStringView(text).mid(lineStart, i - lineStart);
-        out += kCrLf;
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        lineStart = i + 1;
-    }
-    if (lineStart < text.size()) {
-        out += QStringView(text).mid(lineStart);
-        out += kCrLf;
-    }
-    WriteBytes(path, encoding.Encode(out));
+    QByteArray bytes;
+    encoding.Append(bytes, text, AnsiEncoder::LineEnds::CrLf);
+    WriteBytes(path, std::move(bytes));
 }
 
 void GeneratedFile::SaveItems(const QString& path, const QStringList& items, const AnsiEncoder& encoding) {
-    QString out;
+    QByteArray bytes;
     for (const QString& item : items) {
-        out += item;
-        out += kCrLf;
+        encoding.Append(bytes, item, AnsiEncoder::LineEnds::AsTheyAre);
+        bytes += "\r\n";
     }
-    WriteBytes(path, encoding.Encode(out));
+    WriteBytes(path, std::move(bytes));
 }
 
 void GeneratedFile::SaveText(const QString& path, const QString& text, const AnsiEncoder& encoding) {
-    SaveItems(path, QStringList{text}, encoding);
+    QByteArray bytes;
+    encoding.Append(bytes, text, AnsiEncoder::LineEnds::AsTheyAre);
+    bytes += "\r\n";
+    WriteBytes(path, std::move(bytes));
 }
 
 void GeneratedFile::EnsureFolder(const QString& path) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // Writing generated files: always whole, replacing an existing file, encoded in the output code
 // page, every line ending in CR LF. File system errors are thrown as VorlanError with the
@@ -25,5 +26,31 @@ void EnsureFolder(const QString& path);
 
 // folder + name with one separator between them, whatever the folder ends in.
 QString PathIn(const QString& folder, const QString& name);
+
+// A file saved while a Collector was alive on the saving thread, not yet written.
+struct PendingFile {
+    QString path;
+    QByteArray bytes;
+};
+
+// While alive, files saved on this thread are kept instead of written, so that texts can be
+// built on several threads and written in a fixed order.
+class Collector {
+  public:
+    Collector();
+    ~Collector();
+    Collector(const Collector&) = delete;
+    Collector& operator=(const Collector&) = delete;
+
+    void Keep(PendingFile file) { FFiles.push_back(std::move(file)); }
+    std::vector<PendingFile> Take() { return std::move(FFiles); }
+
+  private:
+    std::vector<PendingFile> FFiles;
+    Collector* FOuter;
+};
+
+// Writes the files in their order; the first that fails ends it with its error.
+void WritePending(const std::vector<PendingFile>& files);
 
 } // namespace GeneratedFile

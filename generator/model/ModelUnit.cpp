@@ -1,14 +1,16 @@
+#include "FieldType.h"
 #include "GeneratedFile.h"
 #include "ModelUnitTemplate.h"
+#include "OrderedParallel.h"
 #include "PascalString.h"
 #include "Table_Model.h"
 #include "TemplateFill.h"
-#include "FieldType.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-template <size_t N> void AppendLines(QString& text, const char* const (&lines)[N], const QStringList& values) {
+template <size_t N>
+void AppendLines(QString& text, const char* const (&lines)[N], const QStringList& values) {
     for (const char* line : lines)
         text += Fill(line, values) + kCrLf;
 }
@@ -51,9 +53,13 @@ QString TDDatabase::MakeModelUnit() {
     GeneratedFile::EnsureFolder(folder);
     GeneratedFile::SaveLines(GeneratedFile::PathIn(folder, QStringLiteral("BaseModel.pas")), BaseModelText(),
                              FEncoding);
-    for (const TDTable* table : Tables())
+    const QList<TDTable*> tables = Tables();
+    ForEachInOrder(tables.size(), [&](qsizetype i) {
+        const TDTable* table = tables[i];
         GeneratedFile::SaveLines(
-            GeneratedFile::PathIn(folder, QStringLiteral("DZModel") + table->Tablename() + QStringLiteral(".pas")),
+            GeneratedFile::PathIn(folder,
+                                  QStringLiteral("DZModel") + table->Tablename() + QStringLiteral(".pas")),
             table->MakeModelUnit(), FEncoding);
+    });
     return {};
 }

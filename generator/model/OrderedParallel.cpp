@@ -1,0 +1,107 @@
+#include "OrderedParallel.h"
+
+#include "GeneratedFile.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+struct ItemResult {
+    std::vector<GeneratedFile::PendingFile> files;
+    std::exception_ptr error;
+};
+
+class OrderedRun {
+  public:
+    OrderedRun(qsizetype count, const std::function<void(qsizetype)>& work)
+        : FWork(work), FResults(size_t(count)) {}
+
+    void Run() {
+        const qsizetype threads = std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1,
+                                                        qsizetype(FResults.size()));
+        // Only a few items wait to be written, so memory stays small however many there are.
+        FWindow = 2 * threads;
+        std::vector<std::jthread> workers;
+        for (qsizetype t = 0; t < threads; ++t)
+            workers.emplace_back([this] { Work(); });
+        try {
+            for (size_t item = 0; item < FResults.size(); ++item)
+                Write(item);
+        } catch (...) {
+            Stop();
+            throw;
+        }
+    }
+
+  private:
+    void Work() {
+        for (;;) {
+            size_t item;
+            {
+                std::unique_lock lock(FMutex);
+                FChanged.wait(lock, [this] {
+                    return FStopped || FNext >= FResults.size() || FNext < FWritten + FWindow;
+                });
+                if (FStopped || FNext >= FResults.size())
+                    return;
+                item = FNext++;
+            }
+            ItemResult result;
+            {
+                GeneratedFile::Collector collector;
+                try {
+                    FWork(qsizetype(item));
+                } catch (...) {
+                    result.error = std::current_exception();
+                }
+                result.files = collector.Take();
+            }
+            std::lock_guard lock(FMutex);
+            FResults[item] = std::move(result);
+            FChanged.notify_all();
+        }
+    }
+
+    void Write(size_t item) {
+        ItemResult result;
+        {
+            std::unique_lock lock(FMutex);
+            FChanged.wait(lock, [&] { return FResults[item].has_value(); });
+            result = std::move(*FResults[item]);
+            FResults[item].reset();
+        }
+        GeneratedFile::WritePending(result.files);
+        if (result.error)
+            std::rethrow_exception(result.error);
+        std::lock_guard lock(FMutex);
+        ++FWritten;
+        FChanged.notify_all();
+    }
+
+    void Stop() {
+        std::lock_guard lock(FMutex);
+        FStopped = true;
+        FChanged.notify_all();
+    }
+
+    const std::function<void(qsizetype)>& FWork;
+    std::vector<std::optional<ItemResult>> FResults;
+    std::mutex FMutex;
+    std::condition_variable FChanged;
+    size_t FNext = 0;
+    size_t FWritten = 0;
+    size_t FWindow = 1;
+    bool FStopped = false;
+};
+} // namespace
+
+void ForEachInOrder(qsizetype count, const std::function<void(qsizetype)>& work) {
+    if (count <= 0)
+        return;
+    OrderedRun(count, work).Run();
+}

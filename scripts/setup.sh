@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libicu-dev libgtest-dev
   unixodbc-dev tdsodbc freetds-bin
   xvfb xauth fonts-wqy-zenhei
-  fp-compiler fp-units-fcl
+  fp-compiler fp-units-fcl fp-units-db
 )
 
 missing=()

@@ -87,6 +87,10 @@ const BllCase kCases[] = {
     {"Counter", {{"ID", ftAutoInc}}, {}},
 };
 
+void PrintTo(const BllCase& bllCase, std::ostream* os) {
+    *os << bllCase.table;
+}
+
 class BllUnitGolden : public ::testing::TestWithParam<BllCase> {};
 
 TEST_P(BllUnitGolden, MatchesExpectedUnit) {

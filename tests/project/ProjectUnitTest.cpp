@@ -13,6 +13,10 @@ struct ProjectCase {
     QStringList tables;
 };
 
+void PrintTo(const ProjectCase& projectCase, std::ostream* os) {
+    *os << projectCase.name;
+}
+
 class ProjectGolden : public ::testing::TestWithParam<ProjectCase> {};
 
 // The project files depend on the database and table names only; each table gets one column.

@@ -1,0 +1,76 @@
+{ Compile-only stand-in for the ADO components the generated logic units use: the same names and
+  signatures, no database behind them. }
+unit ADODB;
+
+interface
+
+uses Classes, DB;
+
+type
+  TADOConnection = class(TComponent)
+  private
+    FConnected: Boolean;
+    FLoginPrompt: Boolean;
+    FKeepConnection: Boolean;
+    FConnectionString: WideString;
+  public
+    property Connected: Boolean read FConnected write FConnected;
+    property LoginPrompt: Boolean read FLoginPrompt write FLoginPrompt;
+    property KeepConnection: Boolean read FKeepConnection write FKeepConnection;
+    property ConnectionString: WideString read FConnectionString write FConnectionString;
+  end;
+
+  TADOQuery = class(TComponent)
+  private
+    FConnection: TADOConnection;
+    FSQL: TStrings;
+  public
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+    procedure Open;
+    procedure Close;
+    function ExecSQL: Integer;
+    function RecordCount: Integer;
+    function FieldByName(const FieldName: string): TField;
+    property Connection: TADOConnection read FConnection write FConnection;
+    property SQL: TStrings read FSQL;
+  end;
+
+implementation
+
+constructor TADOQuery.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  FSQL := TStringList.Create;
+end;
+
+destructor TADOQuery.Destroy;
+begin
+  FSQL.Free;
+  inherited Destroy;
+end;
+
+procedure TADOQuery.Open;
+begin
+end;
+
+procedure TADOQuery.Close;
+begin
+end;
+
+function TADOQuery.ExecSQL: Integer;
+begin
+  Result := 0;
+end;
+
+function TADOQuery.RecordCount: Integer;
+begin
+  Result := 0;
+end;
+
+function TADOQuery.FieldByName(const FieldName: string): TField;
+begin
+  Result := nil;
+end;
+
+end.

@@ -23,14 +23,18 @@ template <size_t N> QString Joined(const char* const (&lines)[N]) {
 // Each line filled with the values and followed by CR LF.
 template <size_t N> QString EachLine(const char* const (&lines)[N], const QStringList& values = {}) {
     QString text;
-    for (const char* line : lines)
-        text += Fill(line, values) + CrLf;
+    for (const char* line : lines) {
+        FillInto(text, line, values);
+        text += CrLf;
+    }
     return text;
 }
 
 // One filled line followed by CR LF.
 inline QString Line(const char* line, const QStringList& values = {}) {
-    return Fill(line, values) + CrLf;
+    QString text;
+    FillInto(text, line, values);
+    return text += CrLf;
 }
 
 // Replaces each token in turn over the whole text: a later token is also replaced inside values

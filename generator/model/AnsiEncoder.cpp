@@ -2,6 +2,7 @@
 
 #include "VorlanError.h"
 
+#include <algorithm>
 #include <memory>
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
@@ -60,7 +61,7 @@ void AnsiEncoder::Append(QByteArray& bytes, QStringView text, LineEnds lineEnds)
     qsizetype used = bytes.size();
     const auto reserve = [&](qsizetype needed) {
         if (used + needed > bytes.size())
-            bytes.resize(used + needed);
+            bytes.resize(std::max(used + needed, bytes.size() + bytes.size() / 2));
         return bytes.data();
     };
     char* out = reserve(2 * size + 2);
@@ -69,17 +70,22 @@ void AnsiEncoder::Append(QByteArray& bytes, QStringView text, LineEnds lineEnds)
     for (qsizetype i = 0; i < size;) {
         const char16_t unit = units[i];
         if (unit < 0x80) {
-            ++i;
             if (crLf && (unit == u'\r' || unit == u'\n')) {
+                ++i;
                 if (unit == u'\r' && i < size && units[i] == u'\n')
                     ++i;
                 out[used++] = '\r';
                 out[used++] = '\n';
                 lineOpen = false;
-            } else {
-                out[used++] = char(unit);
-                lineOpen = true;
+                continue;
             }
+            qsizetype end = i + 1;
+            while (end < size && units[end] < 0x80 && !(crLf && (units[end] == u'\r' || units[end] == u'\n')))
+                ++end;
+            for (qsizetype k = i; k < end; ++k)
+                out[used++] = char(units[k]);
+            i = end;
+            lineOpen = true;
             continue;
         }
         qsizetype end = i;

@@ -69,16 +69,20 @@ class BllUnitWriter {
                 AppendUpdateAssignments();
             else if (text.find(ColumnsMark) != std::string_view::npos)
                 AppendColumnList(text);
-            else
-                FText += Fill(line, FValues) + kCrLf;
+            else {
+                FillInto(FText, line, FValues);
+                FText += kCrLf;
+            }
         }
     }
 
     void AppendPerColumn(std::span<const char* const> group) {
         for (const TDField* field : FFields) {
             const QStringList values = ColumnValues(field);
-            for (const char* line : group)
-                FText += Fill(line, values) + kCrLf;
+            for (const char* line : group) {
+                FillInto(FText, line, values);
+                FText += kCrLf;
+            }
         }
     }
 

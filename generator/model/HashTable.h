@@ -11,7 +11,7 @@
 // and lookups find the newer one. Every consumer walks the map through Keys, so insertion order
 // is output order.
 template <class T> class THashTable {
-public:
+  public:
     THashTable() = default;
     THashTable(const THashTable&) = delete;
     THashTable& operator=(const THashTable&) = delete;
@@ -87,7 +87,7 @@ public:
         return items;
     }
 
-private:
+  private:
     struct Item {
         Item* Next;
         QString Key;

@@ -11,8 +11,10 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 template <size_t N>
 void AppendLines(QString& text, const char* const (&lines)[N], const QStringList& values) {
-    for (const char* line : lines)
-        text += Fill(line, values) + kCrLf;
+    for (const char* line : lines) {
+        FillInto(text, line, values);
+        text += kCrLf;
+    }
 }
 } // namespace
 

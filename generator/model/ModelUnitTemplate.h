@@ -70,12 +70,14 @@ constexpr const char* BaseModel[] = {
 };
 
 constexpr const char* Head[] = {
-    "Unit DZModel%1;", "", "interface", "Uses SysUtils,Classes,DB,BaseModel;", "Type", "TModel%1=Class ", "Private",
+    "Unit DZModel%1;", "",        "interface", "Uses SysUtils,Classes,DB,BaseModel;", "Type",
+    "TModel%1=Class ", "Private",
 };
 constexpr const char* FieldDeclaration = "  F%2:TDZModel;";
 constexpr const char* PublicHead[] = {"Public", "Constructor Create;", "Destructor Destroy;"};
 constexpr const char* Property = "  Property %2:TDZModel Read F%2 Write F%2;";
-constexpr const char* ImplementationHead[] = {"End;", "", "implementation", "", "Constructor TModel%1.Create;", "Begin"};
+constexpr const char* ImplementationHead[] = {
+    "End;", "", "implementation", "", "Constructor TModel%1.Create;", "Begin"};
 constexpr const char* CreateField = "  F%2:=TDZModel.Create;";
 constexpr const char* AutoIncType = "  F%2.DType:=ftAutoInc;";
 constexpr const char* FieldNameAssignment = "  F%2.FieldName:='%2';";

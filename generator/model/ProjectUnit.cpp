@@ -75,8 +75,10 @@ QStringList MainForm(const QStringList& tables) {
         const QString& table = tables[i];
         QString button = QString::fromLatin1(ButtonSnippet);
         button = ReplaceAll(button, QStringLiteral("$ControlName$"), table);
-        button = ReplaceAll(button, QStringLiteral("$Left$"), QString::number(ButtonLeft + ButtonColumnStep * (i % 2)));
-        button = ReplaceAll(button, QStringLiteral("$Top$"), QString::number(ButtonTop + ButtonRowStep * (i / 2)));
+        button = ReplaceAll(button, QStringLiteral("$Left$"),
+                            QString::number(ButtonLeft + ButtonColumnStep * (i % 2)));
+        button =
+            ReplaceAll(button, QStringLiteral("$Top$"), QString::number(ButtonTop + ButtonRowStep * (i / 2)));
         button = ReplaceAll(button, QStringLiteral("$Width$"), QString::number(ButtonWidth));
         button = ReplaceAll(button, QStringLiteral("$Caption$"), Fill(ButtonCaption, {table}));
         button = ReplaceAll(button, QStringLiteral("$Order$"), QString::number(i));

@@ -16,10 +16,8 @@ constexpr const char* ProjectHead[] = {
 
 // The units of one table in the uses clause; the last line of the clause ends in ";" instead of ",".
 constexpr const char* ProjectTableUnits[] = {
-    R"(  DZModel%1 in 'Model\DZModel%1.pas',)",
-    R"(  BLL%1 in 'Bll\BLL%1.pas',)",
-    "  UnitAdd%1 in 'UnitAdd%1.pas',",
-    "  UnitModify%1 in 'UnitModify%1.pas',",
+    R"(  DZModel%1 in 'Model\DZModel%1.pas',)", R"(  BLL%1 in 'Bll\BLL%1.pas',)",
+    "  UnitAdd%1 in 'UnitAdd%1.pas',",          "  UnitModify%1 in 'UnitModify%1.pas',",
     "  UnitQuery%1 in 'UnitQuery%1.pas',",
 };
 
@@ -55,12 +53,7 @@ constexpr const char* ButtonDeclaration = "    btn%1:Tbutton;";
 constexpr const char* HandlerDeclaration = "    Procedure Onbtn%1Click(sender:TObject);";
 
 constexpr const char* MainUnitMiddle[] = {
-    "  private",
-    "  public",
-    "  end;",
-    "var",
-    "  Form1: TForm1;",
-    "implementation",
+    "  private", "  public", "  end;", "var", "  Form1: TForm1;", "implementation",
 };
 
 // "Uses " + the query units joined by "," + ";"; left out when there are no tables.

@@ -13,28 +13,41 @@ namespace {
 
 // Where in the snapshot a member sits, for messages: file, table "T", column "C".
 class Place {
-public:
+  public:
     explicit Place(const QString& file) : FText(file) {}
-    Place Table(const QString& name) const { return Place(FText + QStringLiteral(", table \"%1\"").arg(name)); }
-    Place Column(const QString& name) const { return Place(FText + QStringLiteral(", column \"%1\"").arg(name)); }
+    Place Table(const QString& name) const {
+        return Place(FText + QStringLiteral(", table \"%1\"").arg(name));
+    }
+    Place Column(const QString& name) const {
+        return Place(FText + QStringLiteral(", column \"%1\"").arg(name));
+    }
     Place Item(const QString& what, qsizetype index) const {
         return Place(FText + QStringLiteral(", %1 %2").arg(what).arg(index + 1));
     }
-    [[noreturn]] void Fail(const QString& problem) const { throw VorlanError(FText + QStringLiteral(": ") + problem); }
+    [[noreturn]] void Fail(const QString& problem) const {
+        throw VorlanError(FText + QStringLiteral(": ") + problem);
+    }
 
-private:
+  private:
     QString FText;
 };
 
 QString TypeOf(const QJsonValue& value) {
     switch (value.type()) {
-    case QJsonValue::Null: return QStringLiteral("null");
-    case QJsonValue::Bool: return QStringLiteral("a boolean");
-    case QJsonValue::Double: return QStringLiteral("a number");
-    case QJsonValue::String: return QStringLiteral("a text");
-    case QJsonValue::Array: return QStringLiteral("a list");
-    case QJsonValue::Object: return QStringLiteral("an object");
-    case QJsonValue::Undefined: break;
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return QStringLiteral("a boolean");
+    case QJsonValue::Double:
+        return QStringLiteral("a number");
+    case QJsonValue::String:
+        return QStringLiteral("a text");
+    case QJsonValue::Array:
+        return QStringLiteral("a list");
+    case QJsonValue::Object:
+        return QStringLiteral("an object");
+    case QJsonValue::Undefined:
+        break;
     }
     return QStringLiteral("missing");
 }
@@ -79,7 +92,9 @@ quint8 FieldTypeOf(const QJsonObject& column, const Place& place) {
     if (value.isDouble()) {
         if (IsWhole(value.toDouble(), 0, FieldType::Count - 1))
             return quint8(value.toInt());
-        place.Fail(QStringLiteral("type code %1 is outside 0 to %2").arg(value.toDouble()).arg(FieldType::Count - 1));
+        place.Fail(QStringLiteral("type code %1 is outside 0 to %2")
+                       .arg(value.toDouble())
+                       .arg(FieldType::Count - 1));
     }
     place.Fail(QStringLiteral("\"type\" must be a field type code or name, not %1").arg(TypeOf(value)));
 }
@@ -98,7 +113,8 @@ qint32 SizeOf(const QJsonObject& column, const Place& place) {
 std::unique_ptr<TDDatabase> Snapshot::Load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw VorlanError(QStringLiteral("Cannot read the snapshot \"%1\": %2").arg(path, file.errorString()));
+        throw VorlanError(
+            QStringLiteral("Cannot read the snapshot \"%1\": %2").arg(path, file.errorString()));
     return Parse(file.readAll(), path);
 }
 
@@ -107,7 +123,8 @@ std::unique_ptr<TDDatabase> Snapshot::Parse(const QByteArray& json, const QStrin
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        file.Fail(QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
+        file.Fail(
+            QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
     if (!document.isObject())
         file.Fail(QStringLiteral("the snapshot must be a JSON object"));
     const QJsonObject root = document.object();
@@ -127,8 +144,10 @@ std::unique_ptr<TDDatabase> Snapshot::Parse(const QByteArray& json, const QStrin
         // A second table of a name stays out of the model; its columns are still checked.
         TDTable* table = database->AddTable(std::move(newTable));
         for (qsizetype c = 0; c < columns.size(); ++c) {
-            const QJsonObject columnObject = RequiredObject(columns[c], tablePlace.Item(QStringLiteral("column"), c));
-            const QString columnName = RequiredText(columnObject, "name", tablePlace.Item(QStringLiteral("column"), c));
+            const QJsonObject columnObject =
+                RequiredObject(columns[c], tablePlace.Item(QStringLiteral("column"), c));
+            const QString columnName =
+                RequiredText(columnObject, "name", tablePlace.Item(QStringLiteral("column"), c));
             const Place columnPlace = tablePlace.Column(columnName);
             auto field = std::make_unique<TDField>();
             field->SetTable(table);
@@ -164,7 +183,8 @@ QByteArray Snapshot::ToJson(const TDDatabase& database) {
                                   {QStringLiteral("primaryKey"), primaryKey},
                                   {QStringLiteral("columns"), columns}});
     }
-    const QJsonObject root{{QStringLiteral("database"), database.DBNAME()}, {QStringLiteral("tables"), tables}};
+    const QJsonObject root{{QStringLiteral("database"), database.DBNAME()},
+                           {QStringLiteral("tables"), tables}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -172,5 +192,6 @@ void Snapshot::Save(const TDDatabase& database, const QString& path) {
     QSaveFile file(path);
     const QByteArray json = ToJson(database);
     if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
-        throw VorlanError(QStringLiteral("Cannot write the snapshot \"%1\": %2").arg(path, file.errorString()));
+        throw VorlanError(
+            QStringLiteral("Cannot write the snapshot \"%1\": %2").arg(path, file.errorString()));
 }

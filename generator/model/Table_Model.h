@@ -18,7 +18,7 @@ QString BaseModelText();
 
 // One column of a table.
 class TDField {
-public:
+  public:
     TDTable* Table() const { return FTable; }
     void SetTable(TDTable* table) { FTable = table; }
     QVariant Value() const { return Fvalue; }
@@ -36,7 +36,7 @@ public:
     qint32 Size() const { return Fsize; }
     void SetSize(qint32 size) { Fsize = size; }
 
-private:
+  private:
     TDTable* FTable = nullptr;
     QVariant Fvalue;
     quint8 FType = 0;
@@ -48,7 +48,7 @@ private:
 
 // One table: its columns in column order and, among them, its key columns.
 class TDTable {
-public:
+  public:
     TDTable();
     virtual ~TDTable();
     TDTable(const TDTable&) = delete;
@@ -77,7 +77,7 @@ public:
     // The output encoding of the database the table belongs to (the default one without).
     const AnsiEncoder& Encoding() const;
 
-private:
+  private:
     QString FTablename;
     QString FsavePath;
     THashTable<TDField> FkeyFields;
@@ -91,7 +91,7 @@ private:
 
 // One database: its tables in the order they were added, and the output folder.
 class TDDatabase {
-public:
+  public:
     explicit TDDatabase(const QString& Dname);
     virtual ~TDDatabase() = default;
     TDDatabase(const TDDatabase&) = delete;
@@ -117,7 +117,7 @@ public:
     QString MakeProjectUnit();
     void MakeDemo();
 
-private:
+  private:
     QString Fdbname;
     THashTable<TDTable> FTables;
     QString FsavePath;

@@ -1,6 +1,7 @@
 #include "model/FieldType.h"
 #include "model/KeyExpressions.h"
 #include "model/Table_Model.h"
+#include "model/VorlanError.h"
 #include "support/Golden.h"
 
 #include <QDir>
@@ -130,6 +131,20 @@ TEST(BllUnit, DatabaseWritesOneUnitPerTableIntoBllAndLeavesOthers) {
     database.MakeBllUnit();
     EXPECT_TRUE(MatchesGolden(QStringLiteral("bll/BLLUsers.pas"), bll + QStringLiteral("BLLUsers.pas")));
     EXPECT_EQ(QFileInfo(bll + QStringLiteral("BLLGone.pas")).size(), 20000);
+}
+
+// A unit that cannot be written stops the run: the units before it stay, the later tables get none.
+TEST(BllUnit, FailedUnitStopsTheRunAfterTheUnitsBeforeIt) {
+    QTemporaryDir out;
+    const QString bll = out.path() + QStringLiteral("/Bll/");
+    ASSERT_TRUE(QDir().mkpath(bll + QStringLiteral("BLLLog.pas"))); // a folder where the unit belongs
+    TDDatabase database(QStringLiteral("Shop"));
+    database.SetSavePath(out.path());
+    for (const BllCase& table : {kUsers, kLog, kEmpty})
+        AddTable(database, table);
+    EXPECT_THROW(database.MakeBllUnit(), VorlanError);
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("bll/BLLUsers.pas"), bll + QStringLiteral("BLLUsers.pas")));
+    EXPECT_FALSE(QFileInfo::exists(bll + QStringLiteral("BLLEmpty.pas")));
 }
 
 // Every field type code: the parameter type from its row of the type-name table, else Int64 for

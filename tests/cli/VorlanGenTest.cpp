@@ -1,6 +1,7 @@
 #include "support/Golden.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return path;
 }
 
-const QByteArray kUsers = R"({ "database": "Shop", "tables": [ { "name": "Users", "primaryKey": "ID", "columns": [
+const QByteArray kUsers =
+    R"({ "database": "Shop", "tables": [ { "name": "Users", "primaryKey": "ID", "columns": [
     { "name": "ID", "type": 14, "size": 4 }, { "name": "Name", "type": 1, "size": 50, "remark": "User name" } ] } ] })";
 } // namespace
 
@@ -36,12 +38,15 @@ TEST(VorlanGen, ModelLayerFromASnapshot) {
     const QString snapshot = WriteFile(dir, QStringLiteral("users.json"), kUsers);
     const QString out = dir.filePath(QStringLiteral("new/out"));
     const GenRun run = VorlanGen({QStringLiteral("--snapshot"), snapshot, QStringLiteral("--out"), out,
-                               QStringLiteral("--layers"), QStringLiteral("model")});
+                                  QStringLiteral("--layers"), QStringLiteral("model")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(out)) << run.out.toStdString();
-    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Model")});
-    EXPECT_TRUE(MatchesGolden(QStringLiteral("model/DZModelUsers.pas"), out + QStringLiteral("/Model/DZModelUsers.pas")));
-    EXPECT_TRUE(MatchesGolden(QStringLiteral("model/BaseModel.pas"), out + QStringLiteral("/Model/BaseModel.pas")));
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Model")});
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("model/DZModelUsers.pas"),
+                              out + QStringLiteral("/Model/DZModelUsers.pas")));
+    EXPECT_TRUE(
+        MatchesGolden(QStringLiteral("model/BaseModel.pas"), out + QStringLiteral("/Model/BaseModel.pas")));
 }
 
 TEST(VorlanGen, EncodingOption) {
@@ -49,10 +54,11 @@ TEST(VorlanGen, EncodingOption) {
     const QString snapshot = WriteFile(dir, QStringLiteral("s.json"), R"({ "database": "D", "tables": [
         { "name": "T", "columns": [ { "name": "C", "type": 1, "remark": "é姓" } ] } ] })");
     const GenRun run = VorlanGen({QStringLiteral("--snapshot"), snapshot, QStringLiteral("--out"), dir.path(),
-                               QStringLiteral("--layers"), QStringLiteral("model"), QStringLiteral("--encoding"),
-                               QStringLiteral("windows-1252")});
+                                  QStringLiteral("--layers"), QStringLiteral("model"),
+                                  QStringLiteral("--encoding"), QStringLiteral("windows-1252")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(ReadFileBytes(dir.filePath(QStringLiteral("Model/DZModelT.pas"))).contains("  FC.Remark:='\xe9?';\r\n"));
+    EXPECT_TRUE(ReadFileBytes(dir.filePath(QStringLiteral("Model/DZModelT.pas")))
+                    .contains("  FC.Remark:='\xe9?';\r\n"));
 }
 
 TEST(VorlanGen, RefusesBadInputAndWritesNothing) {
@@ -66,8 +72,10 @@ TEST(VorlanGen, RefusesBadInputAndWritesNothing) {
         const char* message;
     };
     const Case cases[] = {
-        {{QStringLiteral("--snapshot"), bad, QStringLiteral("--out"), out}, "table \"T\", column \"C\": type code 99"},
-        {{QStringLiteral("--snapshot"), dir.filePath(QStringLiteral("missing.json")), QStringLiteral("--out"), out},
+        {{QStringLiteral("--snapshot"), bad, QStringLiteral("--out"), out},
+         "table \"T\", column \"C\": type code 99"},
+        {{QStringLiteral("--snapshot"), dir.filePath(QStringLiteral("missing.json")), QStringLiteral("--out"),
+          out},
          "Cannot read the snapshot"},
         {{QStringLiteral("--snapshot"), good, QStringLiteral("--out"), out, QStringLiteral("--layers"),
           QStringLiteral("model,forms")},
@@ -89,10 +97,63 @@ TEST(VorlanGen, UnwritableOutputFolderFailsWithTheSystemsText) {
     QTemporaryDir dir;
     const QString snapshot = WriteFile(dir, QStringLiteral("users.json"), kUsers);
     const QString blocker = WriteFile(dir, QStringLiteral("file"), "not a folder");
-    const GenRun run = VorlanGen({QStringLiteral("--snapshot"), snapshot, QStringLiteral("--out"),
-                               blocker + QStringLiteral("/out"), QStringLiteral("--layers"), QStringLiteral("model")});
+    const GenRun run =
+        VorlanGen({QStringLiteral("--snapshot"), snapshot, QStringLiteral("--out"),
+                   blocker + QStringLiteral("/out"), QStringLiteral("--layers"), QStringLiteral("model")});
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Cannot create the folder"))) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Not a directory")) || run.err.contains(QStringLiteral("File exists")))
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Not a directory")) ||
+                run.err.contains(QStringLiteral("File exists")))
         << run.err.toStdString();
+}
+
+namespace {
+// Paths of all files below the folder, relative to it, sorted.
+QStringList FilesBelow(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+} // namespace
+
+TEST(VorlanGen, LayersDecideWhichFilesAreWritten) {
+    const QStringList model{QStringLiteral("Model/BaseModel.pas"), QStringLiteral("Model/DZModelUsers.pas")};
+    const QStringList bll{QStringLiteral("Bll/BLLUsers.pas")};
+    const QStringList project{QStringLiteral("Mainunit.dfm"), QStringLiteral("Mainunit.pas"),
+                              QStringLiteral("Shop.dpr")};
+    const QStringList ui{QStringLiteral("DMUnit.dfm"),          QStringLiteral("DMUnit.pas"),
+                         QStringLiteral("UnitAddUsers.dfm"),    QStringLiteral("UnitAddUsers.pas"),
+                         QStringLiteral("UnitModiFyUsers.dfm"), QStringLiteral("UnitModiFyUsers.pas"),
+                         QStringLiteral("UnitQueryUsers.dfm"),  QStringLiteral("UnitQueryUsers.pas")};
+    const std::pair<const char*, QStringList> cases[] = {
+        {"bll", bll},
+        {"ui", ui},
+        {"model,bll", model + bll + project}, // the project needs both data layers
+        {"ui,model", model + ui},
+        {"model,bll,ui", model + bll + project + ui},
+    };
+    for (const auto& [layers, expected] : cases) {
+        QTemporaryDir dir;
+        const QString snapshot = WriteFile(dir, QStringLiteral("users.json"), kUsers);
+        const QString out = dir.filePath(QStringLiteral("out"));
+        const GenRun run = VorlanGen({QStringLiteral("--snapshot"), snapshot, QStringLiteral("--out"), out,
+                                      QStringLiteral("--layers"), QString::fromLatin1(layers)});
+        ASSERT_EQ(run.exitCode, 0) << layers << ": " << run.err.toStdString();
+        QStringList sorted = expected;
+        sorted.sort();
+        EXPECT_EQ(FilesBelow(out), sorted) << layers;
+    }
+}
+
+TEST(VorlanGen, DemoSchemaGivesTheWholeExpectedTree) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const GenRun run =
+        VorlanGen({QStringLiteral("--snapshot"), QStringLiteral(VORLAN_SOURCE_DIR "/examples/demo.json"),
+                   QStringLiteral("--out"), out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(TreeMatchesGolden(QStringLiteral("demo"), out));
 }

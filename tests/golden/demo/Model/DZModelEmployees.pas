@@ -1,0 +1,59 @@
+Unit DZModelEmployees;
+
+interface
+Uses SysUtils,Classes,DB,BaseModel;
+Type
+TModelEmployees=Class 
+Private
+  FEmployeeNo:TDZModel;
+  FName:TDZModel;
+  FHireDate:TDZModel;
+  FSalary:TDZModel;
+  FShiftStart:TDZModel;
+  FNotes:TDZModel;
+Public
+Constructor Create;
+Destructor Destroy;
+  Property EmployeeNo:TDZModel Read FEmployeeNo Write FEmployeeNo;
+  Property Name:TDZModel Read FName Write FName;
+  Property HireDate:TDZModel Read FHireDate Write FHireDate;
+  Property Salary:TDZModel Read FSalary Write FSalary;
+  Property ShiftStart:TDZModel Read FShiftStart Write FShiftStart;
+  Property Notes:TDZModel Read FNotes Write FNotes;
+End;
+
+implementation
+
+Constructor TModelEmployees.Create;
+Begin
+  FEmployeeNo:=TDZModel.Create;
+  FEmployeeNo.FieldName:='EmployeeNo';
+  FEmployeeNo.Remark:='员工编号';
+  FName:=TDZModel.Create;
+  FName.FieldName:='Name';
+  FName.Remark:='姓名';
+  FHireDate:=TDZModel.Create;
+  FHireDate.FieldName:='HireDate';
+  FHireDate.Remark:='入职日期';
+  FSalary:=TDZModel.Create;
+  FSalary.FieldName:='Salary';
+  FSalary.Remark:='月薪';
+  FShiftStart:=TDZModel.Create;
+  FShiftStart.FieldName:='ShiftStart';
+  FShiftStart.Remark:='上班时间';
+  FNotes:=TDZModel.Create;
+  FNotes.FieldName:='Notes';
+  FNotes.Remark:='备注';
+End;
+Destructor TModelEmployees.Destroy;
+Begin
+  FEmployeeNo.Free;
+  FName.Free;
+  FHireDate.Free;
+  FSalary.Free;
+  FShiftStart.Free;
+  FNotes.Free;
+  Inherited;
+End;
+
+End.

@@ -1,0 +1,59 @@
+Unit DZModelOrderItems;
+
+interface
+Uses SysUtils,Classes,DB,BaseModel;
+Type
+TModelOrderItems=Class 
+Private
+  FItemID:TDZModel;
+  FOrderID:TDZModel;
+  FProductCode:TDZModel;
+  FQuantity:TDZModel;
+  FUnitPrice:TDZModel;
+  FDiscount:TDZModel;
+Public
+Constructor Create;
+Destructor Destroy;
+  Property ItemID:TDZModel Read FItemID Write FItemID;
+  Property OrderID:TDZModel Read FOrderID Write FOrderID;
+  Property ProductCode:TDZModel Read FProductCode Write FProductCode;
+  Property Quantity:TDZModel Read FQuantity Write FQuantity;
+  Property UnitPrice:TDZModel Read FUnitPrice Write FUnitPrice;
+  Property Discount:TDZModel Read FDiscount Write FDiscount;
+End;
+
+implementation
+
+Constructor TModelOrderItems.Create;
+Begin
+  FItemID:=TDZModel.Create;
+  FItemID.DType:=ftAutoInc;
+  FItemID.FieldName:='ItemID';
+  FOrderID:=TDZModel.Create;
+  FOrderID.FieldName:='OrderID';
+  FOrderID.Remark:='订单编号';
+  FProductCode:=TDZModel.Create;
+  FProductCode.FieldName:='ProductCode';
+  FProductCode.Remark:='商品编码';
+  FQuantity:=TDZModel.Create;
+  FQuantity.FieldName:='Quantity';
+  FQuantity.Remark:='数量';
+  FUnitPrice:=TDZModel.Create;
+  FUnitPrice.FieldName:='UnitPrice';
+  FUnitPrice.Remark:='单价';
+  FDiscount:=TDZModel.Create;
+  FDiscount.FieldName:='Discount';
+  FDiscount.Remark:='折扣';
+End;
+Destructor TModelOrderItems.Destroy;
+Begin
+  FItemID.Free;
+  FOrderID.Free;
+  FProductCode.Free;
+  FQuantity.Free;
+  FUnitPrice.Free;
+  FDiscount.Free;
+  Inherited;
+End;
+
+End.

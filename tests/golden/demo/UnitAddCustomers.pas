@@ -1,0 +1,52 @@
+unit UnitAddCustomers;
+interface
+uses
+  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,
+  Dialogs,StdCtrls, ComCtrls,DMunit,Buttons, ExtCtrls,DZModelCustomers,BLLCustomers;
+type
+  TFormAddCustomers = class(TForm)
+    lbledtName:TLabeledEdit;
+    lbledtPhone:TLabeledEdit;
+    lbledtEmail:TLabeledEdit;
+    pickBirthday:TDateTimePicker;
+    lblBirthday:TLabel;
+    pickCreatedAt:TDateTimePicker;
+    lblCreatedAt:TLabel;
+    lbledtIsVip:TLabeledEdit;
+    BtnAdd:TButton;
+    BtnCancel:TButton;
+    Procedure OnAddClick(Sender:Tobject);
+    Procedure OnCancelClick(Sender:Tobject);
+
+  private
+  {PrivateFunction}
+  public
+  {PublicFunction}
+  end;
+var
+  FormAddCustomers: TFormAddCustomers;
+implementation
+  {uses}
+{$R *.dfm}
+Procedure TFormAddCustomers.OnAddClick(Sender:Tobject);
+var Model:TmodelCustomers;
+BLL:TBllCustomers;
+Begin
+//请自行编写检验过程
+  Model:=TmodelCustomers.Create;
+  Bll:=TbllCustomers.Create(DataModule1.Con1);
+  Model.Name.value:=lbledtName.Text;
+  Model.Phone.value:=lbledtPhone.Text;
+  Model.Email.value:=lbledtEmail.Text;
+  Model.IsVip.value:=lbledtIsVip.Text;
+  Model.Birthday.Value:=pickBirthday.DateTime;
+  Model.CreatedAt.Value:=pickCreatedAt.DateTime;
+  if Bll.add(Model) then 
+  Self.ModalResult:=Mrok;
+End;
+Procedure TFormAddCustomers.OnCancelClick(Sender:Tobject);
+Begin
+  Self.Close;
+End;
+
+end.

@@ -1,0 +1,106 @@
+object FormModiFyAuditLog: TFormModiFyAuditLog
+  Left = 0
+  Top = 0
+  Caption = 'ModiFyAuditLog'
+  ClientHeight = 122
+  ClientWidth = 600
+  Color = clBtnFace
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'Tahoma'
+  Font.Style = []
+  OldCreateOrder = False
+  Position = poScreenCenter
+  PixelsPerInch = 96
+  TextHeight = 13
+  OnShow = FormShow
+    object lbledtLogID: TLabeledEdit
+    Left = 100
+    Top = 6
+    Width = 156
+    Height = 21
+    EditLabel.Width = 61
+    EditLabel.Height = 13
+    EditLabel.Caption = #26085#24535#32534#21495
+    LabelPosition = lpLeft
+    TabOrder = 0
+  end
+
+  object lbledtAction: TLabeledEdit
+    Left = 356
+    Top = 6
+    Width = 156
+    Height = 21
+    EditLabel.Width = 61
+    EditLabel.Height = 13
+    EditLabel.Caption = #25805#20316
+    LabelPosition = lpLeft
+    TabOrder = 1
+  end
+
+  object pickAt: TDateTimePicker
+    Left = 100
+    Top = 32
+    Width = 106
+    Height = 21
+    Date = 40712.974336446760000000
+    Time = 40712.974336446760000000
+    TabOrder = 2
+  end
+
+  object lblAt: TLabel
+    Left = 0
+    Top = 34
+    Width = 100
+    Height = 13
+    Alignment = taRightJustify
+    Caption = #26102#38388
+  end
+
+  object lbledtUserName: TLabeledEdit
+    Left = 356
+    Top = 32
+    Width = 156
+    Height = 21
+    EditLabel.Width = 61
+    EditLabel.Height = 13
+    EditLabel.Caption = #25805#20316#21592
+    LabelPosition = lpLeft
+    TabOrder = 3
+  end
+
+  object lbledtDetail: TLabeledEdit
+    Left = 100
+    Top = 58
+    Width = 156
+    Height = 21
+    EditLabel.Width = 61
+    EditLabel.Height = 13
+    EditLabel.Caption = 'Detail'
+    LabelPosition = lpLeft
+    TabOrder = 4
+  end
+
+  object BtnSave: TButton
+    Left = 60
+    Top = 82
+    Width = 72
+    Height = 25
+    Caption = #20445#23384
+    TabOrder = 5
+    Onclick=OnSaveClick
+  end
+
+  object BtnCancel: TButton
+    Left = 152
+    Top = 82
+    Width = 72
+    Height = 25
+    Caption = #21462#28040
+    TabOrder = 6
+    Onclick=OnCancelClick
+  end
+
+
+end

@@ -1,0 +1,59 @@
+unit UnitModiFyEmployees;
+interface
+uses
+  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,
+  Dialogs,StdCtrls, ComCtrls,DMunit,Buttons, ExtCtrls,DZModelEmployees,BLLEmployees;
+type
+  TFormModiFyEmployees = class(TForm)
+    lbledtName:TLabeledEdit;
+    pickHireDate:TDateTimePicker;
+    lblHireDate:TLabel;
+    lbledtSalary:TLabeledEdit;
+    lbledtShiftStart:TLabeledEdit;
+    lbledtNotes:TLabeledEdit;
+    BtnSave:TButton;
+    BtnCancel:TButton;
+    Procedure OnSaveClick(Sender:Tobject);
+    Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
+
+  private
+  {PrivateFunction}
+  public
+    Model:TmodelEmployees;
+    EmployeeNo:String;
+  end;
+var
+  FormModiFyEmployees: TFormModiFyEmployees;
+implementation
+  {uses}
+{$R *.dfm}
+Procedure TFormModiFyEmployees.OnSaveClick(Sender:Tobject);
+var BLL:TBllEmployees;
+Begin
+//请自行编写检验过程
+  Bll:=TbllEmployees.Create(DataModule1.Con1);
+  Model.Name.value:=lbledtName.Text;
+  Model.Salary.value:=lbledtSalary.Text;
+  Model.ShiftStart.value:=lbledtShiftStart.Text;
+  Model.Notes.value:=lbledtNotes.Text;
+  Model.HireDate.Value:=pickHireDate.DateTime;
+  if EmployeeNo<>'' then begin 
+  if Bll.Update(EmployeeNo,Model) then 
+  Self.ModalResult:=Mrok; end;
+End;
+Procedure TFormModiFyEmployees.OnCancelClick(Sender:Tobject);
+Begin
+  Self.Close;
+End;
+Procedure TFormModiFyEmployees.FormShow(Sender:Tobject);
+Begin
+  if Model=nil then exit;
+  lbledtName.Text:=VarToStr(Model.Name.Value);
+  lbledtSalary.Text:=VarToStr(Model.Salary.Value);
+  lbledtShiftStart.Text:=VarToStr(Model.ShiftStart.Value);
+  lbledtNotes.Text:=VarToStr(Model.Notes.Value);
+  if not Model.HireDate.IsNull then pickHireDate.DateTime:=Model.HireDate.Value;
+End;
+
+end.

@@ -1,0 +1,59 @@
+unit UnitModiFyOrders;
+interface
+uses
+  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,
+  Dialogs,StdCtrls, ComCtrls,DMunit,Buttons, ExtCtrls,DZModelOrders,BLLOrders;
+type
+  TFormModiFyOrders = class(TForm)
+    lbledtCustomerID:TLabeledEdit;
+    pickOrderDate:TDateTimePicker;
+    lblOrderDate:TLabel;
+    lbledtTotal:TLabeledEdit;
+    lbledtStatus:TLabeledEdit;
+    lbledtRemark:TLabeledEdit;
+    BtnSave:TButton;
+    BtnCancel:TButton;
+    Procedure OnSaveClick(Sender:Tobject);
+    Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
+
+  private
+  {PrivateFunction}
+  public
+    Model:TmodelOrders;
+    OrderID:Integer;
+  end;
+var
+  FormModiFyOrders: TFormModiFyOrders;
+implementation
+  {uses}
+{$R *.dfm}
+Procedure TFormModiFyOrders.OnSaveClick(Sender:Tobject);
+var BLL:TBllOrders;
+Begin
+//请自行编写检验过程
+  Bll:=TbllOrders.Create(DataModule1.Con1);
+  Model.CustomerID.value:=lbledtCustomerID.Text;
+  Model.Total.value:=lbledtTotal.Text;
+  Model.Status.value:=lbledtStatus.Text;
+  Model.Remark.value:=lbledtRemark.Text;
+  Model.OrderDate.Value:=pickOrderDate.DateTime;
+  if OrderID>0 then begin 
+  if Bll.Update(OrderID,Model) then 
+  Self.ModalResult:=Mrok; end;
+End;
+Procedure TFormModiFyOrders.OnCancelClick(Sender:Tobject);
+Begin
+  Self.Close;
+End;
+Procedure TFormModiFyOrders.FormShow(Sender:Tobject);
+Begin
+  if Model=nil then exit;
+  lbledtCustomerID.Text:=VarToStr(Model.CustomerID.Value);
+  lbledtTotal.Text:=VarToStr(Model.Total.Value);
+  lbledtStatus.Text:=VarToStr(Model.Status.Value);
+  lbledtRemark.Text:=VarToStr(Model.Remark.Value);
+  if not Model.OrderDate.IsNull then pickOrderDate.DateTime:=Model.OrderDate.Value;
+End;
+
+end.

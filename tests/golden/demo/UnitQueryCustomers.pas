@@ -1,0 +1,78 @@
+unit UnitqueryCustomers;
+interface
+uses
+  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,
+  Dialogs,StdCtrls, ComCtrls, ExtCtrls,DB,ADODB,Grids,dbgrids,Buttons,DMunit,DZModelCustomers,BLLCustomers,unitaddCustomers,unitmodifyCustomers;
+type
+  TFormqueryCustomers = class(TForm)
+    TopPanel:Tpanel;
+    ClientPanel:Tpanel;
+    BottomPanel:Tpanel;
+    AdoQuery1:TadoQuery;
+    dbgrd1:TDBGrid;
+    DataSource1:TDataSource;
+    BtnQuery:Tbutton;
+    BtnAdd:TBitBtn;
+    Btnmodify:TBitBtn;
+    Btndelete:TBitBtn;
+    lbledtName:TlabeledEdit;
+    lbledtPhone:TlabeledEdit;
+    lbledtEmail:TlabeledEdit;
+    lbledtIsVip:TlabeledEdit;
+
+    Procedure btnQueryClick(sender:TObject);
+    Procedure btnaddClick(sender:TObject);
+    Procedure btndeleteClick(sender:TObject);
+    Procedure btnmodifyClick(sender:TObject);
+  private
+  {PrivateFunction}
+  public
+  {PublicFunction}
+  end;
+var
+  FormqueryCustomers: TFormqueryCustomers;
+implementation
+{uses}
+{$R *.dfm}
+Procedure TFormQueryCustomers.btnAddClick(Sender:Tobject);
+Begin
+  if FormAddCustomers.ShowModal=mrok then Showmessage('Add succ');
+End;
+Procedure TFormQueryCustomers.btnModifyClick(Sender:Tobject);
+Var Bll:TbllCustomers;
+Begin
+  If AdoQuery1.RecordCount<1 then exit;
+  Bll:=TbllCustomers.Create(DataModule1.Con1);
+  FormModifyCustomers.Model:=Bll.GetModel(Adoquery1.fieldbyname('CustomerID').asinteger);
+  FormModifyCustomers.CustomerID:=Adoquery1.fieldbyname('CustomerID').asinteger;
+  if FormModifyCustomers.ShowModal=mrok then Showmessage('Modify succ');
+End;
+Procedure TFormQueryCustomers.btndeleteClick(Sender:Tobject);
+Var Bll:TbllCustomers;
+Begin
+  If AdoQuery1.RecordCount<1 then exit;
+  if Messagebox(Self.Handle,'Do you want to Delete?','Ask',Mb_OKCancel or Mb_IconQuestion)=ID_OK then 
+  AdoQuery1.Delete;
+  //以下代码为通过调用逻辑方法进行删除
+  //Bll:=TbllCustomers.Create(DataModule1.Con1);
+  //Bll.DeleteModel(Adoquery1.fieldbyname('CustomerID').asinteger);
+End;
+Procedure TFormQueryCustomers.btnQueryClick(Sender:Tobject);
+Var Bll:TbllCustomers;
+    strwhere:string;
+Begin
+  Bll:=TbllCustomers.Create(DataModule1.Con1);
+  StrWhere:= '(1=1)';
+  If trim(lbledtName.Text)<>'' then 
+  StrWhere:=StrWhere+'and (Name='+QuotedStr(LbledtName.Text)+')';
+  If trim(lbledtPhone.Text)<>'' then 
+  StrWhere:=StrWhere+'and (Phone='+QuotedStr(LbledtPhone.Text)+')';
+  If trim(lbledtEmail.Text)<>'' then 
+  StrWhere:=StrWhere+'and (Email='+QuotedStr(LbledtEmail.Text)+')';
+  If trim(lbledtIsVip.Text)<>'' then 
+  StrWhere:=StrWhere+'and (IsVip='+QuotedStr(LbledtIsVip.Text)+')';
+  Bll.GetDataSet(strwhere,Adoquery1);
+  Bll.free;
+End;
+
+end.

@@ -20,14 +20,17 @@ QString Number(int value) {
 
 QString Button(const QString& name, int left, int top, const QString& caption, int order,
                const QString& event) {
-    return ReplaceTokens(QString::fromUtf8(ButtonSnippet),
-                         {{QStringLiteral("$ControlName$"), name},
-                          {QStringLiteral("$Left$"), Number(left)},
-                          {QStringLiteral("$Top$"), Number(top)},
-                          {QStringLiteral("$Width$"), Number(FormTemplates::ButtonWidth)},
-                          {QStringLiteral("$Caption$"), caption},
-                          {QStringLiteral("$Order$"), Number(order)},
-                          {QStringLiteral("{Event}"), event}});
+    static const QString snippet = QString::fromUtf8(ButtonSnippet);
+    QString button;
+    AppendSnippet(button, snippet,
+                  {{QStringLiteral("$ControlName$"), name},
+                   {QStringLiteral("$Left$"), Number(left)},
+                   {QStringLiteral("$Top$"), Number(top)},
+                   {QStringLiteral("$Width$"), Number(FormTemplates::ButtonWidth)},
+                   {QStringLiteral("$Caption$"), caption},
+                   {QStringLiteral("$Order$"), Number(order)},
+                   {QStringLiteral("{Event}"), event}});
+    return button;
 }
 } // namespace
 
@@ -37,36 +40,39 @@ TAddDemoMaker::TAddDemoMaker() {
 }
 
 void TAddDemoMaker::AddLabelEdit(const QString& Fieldname, const QString& Remark) {
+    static const QString snippet = EachLine(ControlSnippets::LabeledEdit);
     const int n = FControls;
-    FDfmDeclare += ReplaceTokens(EachLine(ControlSnippets::LabeledEdit),
-                                 {{QStringLiteral("$ControlName$"), Fieldname},
-                                  {QStringLiteral("$Left$"), Number(ControlGrid::ControlLeft(n))},
-                                  {QStringLiteral("$Top$"), Number(ControlGrid::ControlTop(n))},
-                                  {QStringLiteral("$Width$"), Number(ControlGrid::EditWidth)},
-                                  {QStringLiteral("$Caption$"), EditCaption(Fieldname, Remark)},
-                                  {QStringLiteral("$Order$"), Number(n)}}) +
-                   CrLf;
+    AppendSnippet(FDfmDeclare, snippet,
+                  {{QStringLiteral("$ControlName$"), Fieldname},
+                   {QStringLiteral("$Left$"), Number(ControlGrid::ControlLeft(n))},
+                   {QStringLiteral("$Top$"), Number(ControlGrid::ControlTop(n))},
+                   {QStringLiteral("$Width$"), Number(ControlGrid::EditWidth)},
+                   {QStringLiteral("$Caption$"), EditCaption(Fieldname, Remark)},
+                   {QStringLiteral("$Order$"), Number(n)}});
+    FDfmDeclare += CrLf;
     ++FControls;
     FPasDeclare += Line(ControlSnippets::LabeledEditDeclaration, {Fieldname});
     FlbledtTable.Put(Fieldname, nullptr);
 }
 
 void TAddDemoMaker::AddDateTime(const QString& Fieldname, const QString& Remark) {
+    static const QString picker = EachLine(ControlSnippets::DateTimePicker);
+    static const QString label = EachLine(ControlSnippets::DateTimeLabel);
     const int n = FControls;
-    FDfmDeclare += ReplaceTokens(EachLine(ControlSnippets::DateTimePicker),
-                                 {{QStringLiteral("$ControlName$"), Fieldname},
-                                  {QStringLiteral("$Left$"), Number(ControlGrid::ControlLeft(n))},
-                                  {QStringLiteral("$Top$"), Number(ControlGrid::ControlTop(n))},
-                                  {QStringLiteral("$Width$"), Number(ControlGrid::PickerWidth)},
-                                  {QStringLiteral("$Order$"), Number(n)}}) +
-                   CrLf;
-    FDfmDeclare += ReplaceTokens(EachLine(ControlSnippets::DateTimeLabel),
-                                 {{QStringLiteral("$ControlName$"), Fieldname},
-                                  {QStringLiteral("$Left$"), Number(ControlGrid::LabelLeft(n))},
-                                  {QStringLiteral("$Top$"), Number(ControlGrid::LabelTop(n))},
-                                  {QStringLiteral("$Width$"), Number(ControlGrid::LabelWidth)},
-                                  {QStringLiteral("$Caption$"), EditCaption(Fieldname, Remark)}}) +
-                   CrLf;
+    AppendSnippet(FDfmDeclare, picker,
+                  {{QStringLiteral("$ControlName$"), Fieldname},
+                   {QStringLiteral("$Left$"), Number(ControlGrid::ControlLeft(n))},
+                   {QStringLiteral("$Top$"), Number(ControlGrid::ControlTop(n))},
+                   {QStringLiteral("$Width$"), Number(ControlGrid::PickerWidth)},
+                   {QStringLiteral("$Order$"), Number(n)}});
+    FDfmDeclare += CrLf;
+    AppendSnippet(FDfmDeclare, label,
+                  {{QStringLiteral("$ControlName$"), Fieldname},
+                   {QStringLiteral("$Left$"), Number(ControlGrid::LabelLeft(n))},
+                   {QStringLiteral("$Top$"), Number(ControlGrid::LabelTop(n))},
+                   {QStringLiteral("$Width$"), Number(ControlGrid::LabelWidth)},
+                   {QStringLiteral("$Caption$"), EditCaption(Fieldname, Remark)}});
+    FDfmDeclare += CrLf;
     ++FControls;
     FPasDeclare += Line(ControlSnippets::DateTimePickerDeclaration, {Fieldname});
     FPasDeclare += Line(ControlSnippets::DateTimeLabelDeclaration, {Fieldname});

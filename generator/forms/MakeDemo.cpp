@@ -69,11 +69,20 @@ void TDTable::MakeDemo() {
     FqryMaker->MakeDemo();
 }
 
+void TDTable::ReleaseDemoMakers() {
+    FAddMaker.reset();
+    FModiMaker.reset();
+    FqryMaker.reset();
+}
+
 void TDDatabase::MakeDemo() {
     const QList<TDTable*> tables = Tables();
     for (TDTable* table : tables)
         table->SetSavePath(SavePath());
-    ForEachInOrder(tables.size(), [&](qsizetype i) { tables[i]->MakeDemo(); });
+    ForEachInOrder(tables.size(), [&](qsizetype i) {
+        tables[i]->MakeDemo();
+        tables[i]->ReleaseDemoMakers();
+    });
     using namespace DataModuleTemplates;
     GeneratedFile::SaveText(GeneratedFile::PathIn(SavePath(), QString::fromUtf8(UnitFileName)),
                             TemplateText::Joined(Unit), FEncoding);

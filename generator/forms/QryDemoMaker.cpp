@@ -30,16 +30,17 @@ void TQryDemoMaker::AddDateTime(const QString& Fieldname, const QString& Remark)
 
 void TQryDemoMaker::AddSearchBoxes() {
     const QStringList names = FlbledtTable.Keys().mid(0, QueryFormTemplates::SearchBoxes);
+    static const QString snippet = EachLine(ControlSnippets::LabeledEdit);
     for (int i = 0; i < names.size(); ++i) {
         const QString& name = names[i];
-        FDfmDeclare += ReplaceTokens(EachLine(ControlSnippets::LabeledEdit),
-                                     {{QStringLiteral("$ControlName$"), name},
-                                      {QStringLiteral("$Left$"), QString::number(SearchBoxLeft(i))},
-                                      {QStringLiteral("$Top$"), QString::number(SearchBoxTop)},
-                                      {QStringLiteral("$Width$"), QString::number(SearchBoxWidth)},
-                                      {QStringLiteral("$Caption$"), Caption(name, *FlbledtTable.Get(name))},
-                                      {QStringLiteral("$Order$"), QString::number(i)}}) +
-                       CrLf;
+        AppendSnippet(FDfmDeclare, snippet,
+                      {{QStringLiteral("$ControlName$"), name},
+                       {QStringLiteral("$Left$"), QString::number(SearchBoxLeft(i))},
+                       {QStringLiteral("$Top$"), QString::number(SearchBoxTop)},
+                       {QStringLiteral("$Width$"), QString::number(SearchBoxWidth)},
+                       {QStringLiteral("$Caption$"), Caption(name, *FlbledtTable.Get(name))},
+                       {QStringLiteral("$Order$"), QString::number(i)}});
+        FDfmDeclare += CrLf;
         FPasDeclare += Line(SearchBoxDeclaration, {Ftblname, name});
     }
 }

@@ -7,3 +7,28 @@ QString TemplateText::ReplaceTokens(QString text, const QList<std::pair<QString,
         text = ReplaceAll(text, token, value);
     return text;
 }
+
+void TemplateText::AppendSnippet(QString& out, const QString& snippet,
+                                 const QList<std::pair<QString, QString>>& tokens) {
+    for (const auto& [token, value] : tokens)
+        if (value.contains(u'$') || value.contains(u'{')) {
+            out += ReplaceTokens(snippet, tokens);
+            return;
+        }
+    const QStringView text(snippet);
+    qsizetype from = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] != u'$' && text[at] != u'{')
+            continue;
+        for (const auto& [token, value] : tokens) {
+            if (!text.sliced(at).startsWith(token))
+                continue;
+            out += text.sliced(from, at - from);
+            out += value;
+            at += token.size() - 1;
+            from = at + 1;
+            break;
+        }
+    }
+    out += text.sliced(from);
+}

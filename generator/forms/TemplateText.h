@@ -41,4 +41,8 @@ inline QString Line(const char* line, const QStringList& values = {}) {
 // inserted for an earlier one.
 QString ReplaceTokens(QString text, const QList<std::pair<QString, QString>>& tokens);
 
+// ReplaceTokens on a snippet of ours (whose tokens never overlap), appended to out. When no value
+// holds "$" or "{", no value can bring or complete a token, and one pass gives the same text.
+void AppendSnippet(QString& out, const QString& snippet, const QList<std::pair<QString, QString>>& tokens);
+
 } // namespace TemplateText

@@ -3,6 +3,9 @@
 #include "VorlanError.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
@@ -31,6 +34,23 @@ Converter Open(const QString& codePage) {
     status = U_ZERO_ERROR;
     ucnv_setFromUCallBack(converter.get(), WriteQuestionMark, nullptr, nullptr, nullptr, &status);
     return converter;
+}
+// Copies four code units as four bytes when all are ASCII and, with line ends to convert, none is
+// a control character; otherwise copies nothing and says so.
+inline bool PlainAscii4(const char16_t* units, bool crLf, char* out) {
+    if constexpr (std::endian::native != std::endian::little)
+        return false;
+    std::uint64_t word;
+    std::memcpy(&word, units, sizeof word);
+    if (word & 0xFF80FF80FF80FF80ull)
+        return false;
+    // A lane below 0x0E borrows and so sets its top bit (as every lane is below 0x80).
+    if (crLf && ((word - 0x000E000E000E000Eull) & ~word & 0x8000800080008000ull))
+        return false;
+    const std::uint32_t bytes = std::uint32_t((word & 0xFF) | ((word >> 8) & 0xFF00) | ((word >> 16) & 0xFF0000) |
+                                              ((word >> 24) & 0xFF000000));
+    std::memcpy(out, &bytes, sizeof bytes);
+    return true;
 }
 } // namespace
 
@@ -79,12 +99,12 @@ void AnsiEncoder::Append(QByteArray& bytes, QStringView text, LineEnds lineEnds)
                 lineOpen = false;
                 continue;
             }
-            qsizetype end = i + 1;
-            while (end < size && units[end] < 0x80 && !(crLf && (units[end] == u'\r' || units[end] == u'\n')))
-                ++end;
-            for (qsizetype k = i; k < end; ++k)
-                out[used++] = char(units[k]);
-            i = end;
+            out[used++] = char(unit);
+            ++i;
+            while (i + 4 <= size && PlainAscii4(units + i, crLf, out + used)) {
+                i += 4;
+                used += 4;
+            }
             lineOpen = true;
             continue;
         }

@@ -11,7 +11,7 @@ thread_local GeneratedFile::Collector* tCollector = nullptr;
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw VorlanError(QStringLiteral("Cannot create \"%1\": %2")
                               .arg(QDir::toNativeSeparators(path), file.errorString()));
     if (file.write(bytes) != bytes.size() || !file.flush())

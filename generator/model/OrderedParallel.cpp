@@ -36,6 +36,8 @@ class OrderedRun {
             Stop();
             throw;
         }
+        // Wakes the workers still waiting for room, so that they see there is no work left.
+        Stop();
     }
 
   private:
@@ -44,7 +46,7 @@ class OrderedRun {
             size_t item;
             {
                 std::unique_lock lock(FMutex);
-                FChanged.wait(lock, [this] {
+                FSpace.wait(lock, [this] {
                     return FStopped || FNext >= FResults.size() || FNext < FWritten + FWindow;
                 });
                 if (FStopped || FNext >= FResults.size())
@@ -63,7 +65,9 @@ class OrderedRun {
             }
             std::lock_guard lock(FMutex);
             FResults[item] = std::move(result);
-            FChanged.notify_all();
+            // Only the item due next is awaited.
+            if (item == FWritten)
+                FReady.notify_one();
         }
     }
 
@@ -71,7 +75,7 @@ class OrderedRun {
         ItemResult result;
         {
             std::unique_lock lock(FMutex);
-            FChanged.wait(lock, [&] { return FResults[item].has_value(); });
+            FReady.wait(lock, [&] { return FResults[item].has_value(); });
             result = std::move(*FResults[item]);
             FResults[item].reset();
         }
@@ -80,19 +84,21 @@ class OrderedRun {
             std::rethrow_exception(result.error);
         std::lock_guard lock(FMutex);
         ++FWritten;
-        FChanged.notify_all();
+        FSpace.notify_one();
     }
 
     void Stop() {
         std::lock_guard lock(FMutex);
         FStopped = true;
-        FChanged.notify_all();
+        FSpace.notify_all();
     }
 
     const std::function<void(qsizetype)>& FWork;
     std::vector<std::optional<ItemResult>> FResults;
     std::mutex FMutex;
-    std::condition_variable FChanged;
+    // The writer waits for its next item to be ready; workers wait for room in the window.
+    std::condition_variable FReady;
+    std::condition_variable FSpace;
     size_t FNext = 0;
     size_t FWritten = 0;
     size_t FWindow = 1;

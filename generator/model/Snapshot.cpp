@@ -11,25 +11,46 @@
 
 namespace {
 
-// Where in the snapshot a member sits, for messages: file, table "T", column "C".
+// Where in the snapshot a member sits, for messages: file, table "T", column "C". The text is
+// built only when a message needs it; a place refers to its parent, which must outlive it.
 class Place {
   public:
-    explicit Place(const QString& file) : FText(file) {}
-    Place Table(const QString& name) const {
-        return Place(FText + QStringLiteral(", table \"%1\"").arg(name));
-    }
-    Place Column(const QString& name) const {
-        return Place(FText + QStringLiteral(", column \"%1\"").arg(name));
-    }
-    Place Item(const QString& what, qsizetype index) const {
-        return Place(FText + QStringLiteral(", %1 %2").arg(what).arg(index + 1));
+    explicit Place(const QString& file) : FName(file) {}
+    Place Table(const QString& name) const { return Place(this, Kind::Table, name, 0); }
+    Place Column(const QString& name) const { return Place(this, Kind::Column, name, 0); }
+    Place Item(const char* what, qsizetype index) const {
+        Place item(this, Kind::Item, QString(), index);
+        item.FWhat = what;
+        return item;
     }
     [[noreturn]] void Fail(const QString& problem) const {
-        throw VorlanError(FText + QStringLiteral(": ") + problem);
+        throw VorlanError(Text() + QStringLiteral(": ") + problem);
     }
 
   private:
-    QString FText;
+    enum class Kind { File, Table, Column, Item };
+    Place(const Place* parent, Kind kind, const QString& name, qsizetype index)
+        : FParent(parent), FKind(kind), FName(name), FIndex(index) {}
+
+    QString Text() const {
+        switch (FKind) {
+        case Kind::File:
+            return FName;
+        case Kind::Table:
+            return FParent->Text() + QStringLiteral(", table \"%1\"").arg(FName);
+        case Kind::Column:
+            return FParent->Text() + QStringLiteral(", column \"%1\"").arg(FName);
+        case Kind::Item:
+            break;
+        }
+        return FParent->Text() + QStringLiteral(", %1 %2").arg(QLatin1String(FWhat)).arg(FIndex + 1);
+    }
+
+    const Place* FParent = nullptr;
+    Kind FKind = Kind::File;
+    QString FName;
+    const char* FWhat = "";
+    qsizetype FIndex = 0;
 };
 
 QString TypeOf(const QJsonValue& value) {
@@ -132,8 +153,8 @@ std::unique_ptr<TDDatabase> Snapshot::Parse(const QByteArray& json, const QStrin
     auto database = std::make_unique<TDDatabase>(RequiredText(root, "database", file));
     const QJsonArray tables = RequiredList(root, "tables", file);
     for (qsizetype t = 0; t < tables.size(); ++t) {
-        const QJsonObject tableObject = RequiredObject(tables[t], file.Item(QStringLiteral("table"), t));
-        const QString name = RequiredText(tableObject, "name", file.Item(QStringLiteral("table"), t));
+        const QJsonObject tableObject = RequiredObject(tables[t], file.Item("table", t));
+        const QString name = RequiredText(tableObject, "name", file.Item("table", t));
         const Place tablePlace = file.Table(name);
         const QString primaryKey = OptionalText(tableObject, "primaryKey", tablePlace);
         const QJsonArray columns = RequiredList(tableObject, "columns", tablePlace);
@@ -144,10 +165,8 @@ std::unique_ptr<TDDatabase> Snapshot::Parse(const QByteArray& json, const QStrin
         // A second table of a name stays out of the model; its columns are still checked.
         TDTable* table = database->AddTable(std::move(newTable));
         for (qsizetype c = 0; c < columns.size(); ++c) {
-            const QJsonObject columnObject =
-                RequiredObject(columns[c], tablePlace.Item(QStringLiteral("column"), c));
-            const QString columnName =
-                RequiredText(columnObject, "name", tablePlace.Item(QStringLiteral("column"), c));
+            const QJsonObject columnObject = RequiredObject(columns[c], tablePlace.Item("column", c));
+            const QString columnName = RequiredText(columnObject, "name", tablePlace.Item("column", c));
             const Place columnPlace = tablePlace.Column(columnName);
             auto field = std::make_unique<TDField>();
             field->SetTable(table);

@@ -73,6 +73,9 @@ class TDTable {
     QString MakeModelUnit() const;
     QString MakeBllUnit() const;
     void MakeDemo();
+    // Drops the form makers once their forms are written: they are spent, and a large database
+    // would otherwise keep the text of every form in memory.
+    void ReleaseDemoMakers();
 
     // The output encoding of the database the table belongs to (the default one without).
     const AnsiEncoder& Encoding() const;

@@ -21,7 +21,7 @@ template <size_t N> QString Joined(const char* const (&lines)[N]) {
 }
 
 // Each line filled with the values and followed by CR LF.
-template <size_t N> QString EachLine(const char* const (&lines)[N], const QStringList& values = {}) {
+template <size_t N> QString EachLine(const char* const (&lines)[N], std::span<const QString> values = {}) {
     QString text;
     for (const char* line : lines) {
         FillInto(text, line, values);
@@ -29,9 +29,15 @@ template <size_t N> QString EachLine(const char* const (&lines)[N], const QStrin
     }
     return text;
 }
+template <size_t N> QString EachLine(const char* const (&lines)[N], std::initializer_list<QString> values) {
+    return EachLine(lines, std::span<const QString>(values.begin(), values.size()));
+}
+template <size_t N> QString EachLine(const char* const (&lines)[N], const QStringList& values) {
+    return EachLine(lines, std::span<const QString>(values.constData(), size_t(values.size())));
+}
 
 // One filled line followed by CR LF.
-inline QString Line(const char* line, const QStringList& values = {}) {
+inline QString Line(const char* line, std::initializer_list<QString> values = {}) {
     QString text;
     FillInto(text, line, values);
     return text += CrLf;

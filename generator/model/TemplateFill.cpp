@@ -19,7 +19,7 @@ void AppendUtf8(QString& out, const char* begin, const char* end) {
 }
 } // namespace
 
-void FillInto(QString& out, const char* templateLine, const QStringList& values) {
+void FillInto(QString& out, const char* templateLine, std::span<const QString> values) {
     const char* literal = templateLine;
     const char* c = templateLine;
     for (; *c; ++c) {
@@ -27,7 +27,7 @@ void FillInto(QString& out, const char* templateLine, const QStringList& values)
             continue;
         const char next = c[1];
         const int index = next - '1';
-        if (next != '%' && (index < 0 || index > 8 || index >= values.size()))
+        if (next != '%' && (index < 0 || index > 8 || size_t(index) >= values.size()))
             continue;
         AppendUtf8(out, literal, c);
         if (next == '%')
@@ -38,10 +38,4 @@ void FillInto(QString& out, const char* templateLine, const QStringList& values)
         literal = c + 1;
     }
     AppendUtf8(out, literal, c);
-}
-
-QString Fill(const char* templateLine, const QStringList& values) {
-    QString result;
-    FillInto(result, templateLine, values);
-    return result;
 }

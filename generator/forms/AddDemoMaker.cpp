@@ -14,21 +14,17 @@ using namespace TemplateText;
 namespace {
 constexpr int kMapBuckets = 256;
 
-QString Number(int value) {
-    return QString::number(value);
-}
-
 QString Button(const QString& name, int left, int top, const QString& caption, int order,
                const QString& event) {
     static const QString snippet = QString::fromUtf8(ButtonSnippet);
     QString button;
     AppendSnippet(button, snippet,
                   {{QStringLiteral("$ControlName$"), name},
-                   {QStringLiteral("$Left$"), Number(left)},
-                   {QStringLiteral("$Top$"), Number(top)},
-                   {QStringLiteral("$Width$"), Number(FormTemplates::ButtonWidth)},
+                   {QStringLiteral("$Left$"), Decimal(left)},
+                   {QStringLiteral("$Top$"), Decimal(top)},
+                   {QStringLiteral("$Width$"), Decimal(FormTemplates::ButtonWidth)},
                    {QStringLiteral("$Caption$"), caption},
-                   {QStringLiteral("$Order$"), Number(order)},
+                   {QStringLiteral("$Order$"), Decimal(order)},
                    {QStringLiteral("{Event}"), event}});
     return button;
 }
@@ -44,11 +40,11 @@ void TAddDemoMaker::AddLabelEdit(const QString& Fieldname, const QString& Remark
     const int n = FControls;
     AppendSnippet(FDfmDeclare, snippet,
                   {{QStringLiteral("$ControlName$"), Fieldname},
-                   {QStringLiteral("$Left$"), Number(ControlGrid::ControlLeft(n))},
-                   {QStringLiteral("$Top$"), Number(ControlGrid::ControlTop(n))},
-                   {QStringLiteral("$Width$"), Number(ControlGrid::EditWidth)},
+                   {QStringLiteral("$Left$"), Decimal(ControlGrid::ControlLeft(n))},
+                   {QStringLiteral("$Top$"), Decimal(ControlGrid::ControlTop(n))},
+                   {QStringLiteral("$Width$"), Decimal(ControlGrid::EditWidth)},
                    {QStringLiteral("$Caption$"), EditCaption(Fieldname, Remark)},
-                   {QStringLiteral("$Order$"), Number(n)}});
+                   {QStringLiteral("$Order$"), Decimal(n)}});
     FDfmDeclare += CrLf;
     ++FControls;
     FPasDeclare += Line(ControlSnippets::LabeledEditDeclaration, {Fieldname});
@@ -61,16 +57,16 @@ void TAddDemoMaker::AddDateTime(const QString& Fieldname, const QString& Remark)
     const int n = FControls;
     AppendSnippet(FDfmDeclare, picker,
                   {{QStringLiteral("$ControlName$"), Fieldname},
-                   {QStringLiteral("$Left$"), Number(ControlGrid::ControlLeft(n))},
-                   {QStringLiteral("$Top$"), Number(ControlGrid::ControlTop(n))},
-                   {QStringLiteral("$Width$"), Number(ControlGrid::PickerWidth)},
-                   {QStringLiteral("$Order$"), Number(n)}});
+                   {QStringLiteral("$Left$"), Decimal(ControlGrid::ControlLeft(n))},
+                   {QStringLiteral("$Top$"), Decimal(ControlGrid::ControlTop(n))},
+                   {QStringLiteral("$Width$"), Decimal(ControlGrid::PickerWidth)},
+                   {QStringLiteral("$Order$"), Decimal(n)}});
     FDfmDeclare += CrLf;
     AppendSnippet(FDfmDeclare, label,
                   {{QStringLiteral("$ControlName$"), Fieldname},
-                   {QStringLiteral("$Left$"), Number(ControlGrid::LabelLeft(n))},
-                   {QStringLiteral("$Top$"), Number(ControlGrid::LabelTop(n))},
-                   {QStringLiteral("$Width$"), Number(ControlGrid::LabelWidth)},
+                   {QStringLiteral("$Left$"), Decimal(ControlGrid::LabelLeft(n))},
+                   {QStringLiteral("$Top$"), Decimal(ControlGrid::LabelTop(n))},
+                   {QStringLiteral("$Width$"), Decimal(ControlGrid::LabelWidth)},
                    {QStringLiteral("$Caption$"), EditCaption(Fieldname, Remark)}});
     FDfmDeclare += CrLf;
     ++FControls;
@@ -100,10 +96,10 @@ TAddDemoMaker::FormTexts TAddDemoMaker::MakeFormTexts(const QString& prefix, con
                buttonTop, ToDfmString(QString::fromUtf8(FormTemplates::CancelCaption)), FControls + 1,
                QString::fromUtf8(FormTemplates::CancelEvent)) +
         CrLf;
-    texts.Form =
-        ReplaceTokens(texts.Form, {{QStringLiteral("$Height$"), Number(ControlGrid::ClientHeight(FControls))},
-                                   {QStringLiteral("{Subobject}"), FDfmDeclare},
-                                   {QStringLiteral("{Event}"), formEvent}});
+    texts.Form = ReplaceTokens(texts.Form,
+                               {{QStringLiteral("$Height$"), Decimal(ControlGrid::ClientHeight(FControls))},
+                                {QStringLiteral("{Subobject}"), FDfmDeclare},
+                                {QStringLiteral("{Event}"), formEvent}});
 
     FPasDeclare += declarations;
     texts.Unit = ReplaceTokens(texts.Unit, {{QStringLiteral("{pasDeclare}"), FPasDeclare}});

@@ -20,7 +20,18 @@ QString ToDfmString(const QString& text) {
     if (IsBlank(text))
         return {};
     QString result;
+    result.reserve(text.size() * 6);
     QString run;
+    const auto appendRun = [&] {
+        result += u'\'';
+        for (QChar c : run) {
+            result += c;
+            if (c == u'\'')
+                result += c;
+        }
+        result += u'\'';
+        run.clear();
+    };
     for (QChar c : text) {
         const char16_t unit = c.unicode();
         if (unit >= 32 && unit <= 127) {
@@ -28,14 +39,18 @@ QString ToDfmString(const QString& text) {
             continue;
         }
         // A blank run is kept and continued by the ASCII that follows the code.
-        if (!IsBlank(run)) {
-            result += Quoted(run);
-            run.clear();
-        }
-        result += u'#' + QString::number(unit);
+        if (!IsBlank(run))
+            appendRun();
+        char16_t digits[8];
+        char16_t* end = digits + 8;
+        char16_t* digit = end;
+        for (unsigned value = unit; value || digit == end; value /= 10)
+            *--digit = char16_t(u'0' + value % 10);
+        result += u'#';
+        result += QStringView(digit, end);
     }
     if (!IsBlank(run))
-        result += Quoted(run);
+        appendRun();
     return result;
 }
 

@@ -35,11 +35,11 @@ void TQryDemoMaker::AddSearchBoxes() {
         const QString& name = names[i];
         AppendSnippet(FDfmDeclare, snippet,
                       {{QStringLiteral("$ControlName$"), name},
-                       {QStringLiteral("$Left$"), QString::number(SearchBoxLeft(i))},
-                       {QStringLiteral("$Top$"), QString::number(SearchBoxTop)},
-                       {QStringLiteral("$Width$"), QString::number(SearchBoxWidth)},
+                       {QStringLiteral("$Left$"), Decimal(SearchBoxLeft(i))},
+                       {QStringLiteral("$Top$"), Decimal(SearchBoxTop)},
+                       {QStringLiteral("$Width$"), Decimal(SearchBoxWidth)},
                        {QStringLiteral("$Caption$"), Caption(name, *FlbledtTable.Get(name))},
-                       {QStringLiteral("$Order$"), QString::number(i)}});
+                       {QStringLiteral("$Order$"), Decimal(i)}});
         FDfmDeclare += CrLf;
         FPasDeclare += Line(SearchBoxDeclaration, {Ftblname, name});
     }
@@ -50,8 +50,8 @@ QString TQryDemoMaker::GridColumns() const {
     for (const THashTable<QString>* map : {&FlbledtTable, &FdatetimeTable}) {
         for (const QString& name : map->Keys()) {
             const QString caption = Caption(name, *map->Get(name));
-            items += EachLine(GridColumn,
-                              {Ftblname, name, caption, QString::number(GridWidthPerUnit * caption.size())});
+            items +=
+                EachLine(GridColumn, {Ftblname, name, caption, Decimal(GridWidthPerUnit * caption.size())});
         }
     }
     // The first item follows "Columns = <" and the closing bracket the last "end", on their lines.

@@ -2,6 +2,16 @@
 
 #include "model/ReplaceAll.h"
 
+QString TemplateText::Decimal(int value) {
+    static const QList<QString> small = [] {
+        QList<QString> numbers;
+        for (int n = 0; n < 4096; ++n)
+            numbers << QString::number(n);
+        return numbers;
+    }();
+    return value >= 0 && value < small.size() ? small[value] : QString::number(value);
+}
+
 QString TemplateText::ReplaceTokens(QString text, const QList<std::pair<QString, QString>>& tokens) {
     for (const auto& [token, value] : tokens)
         text = ReplaceAll(text, token, value);

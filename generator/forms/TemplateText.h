@@ -43,6 +43,9 @@ inline QString Line(const char* line, std::initializer_list<QString> values = {}
     return text += CrLf;
 }
 
+// The decimal text of a number; the small numbers of form layouts come from a table, not a new string.
+QString Decimal(int value);
+
 // Replaces each token in turn over the whole text: a later token is also replaced inside values
 // inserted for an earlier one.
 QString ReplaceTokens(QString text, const QList<std::pair<QString, QString>>& tokens);

@@ -25,7 +25,7 @@ class OrderedRun {
         const qsizetype threads = std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1,
                                                         qsizetype(FResults.size()));
         // Only a few items wait to be written, so memory stays small however many there are.
-        FWindow = 2 * threads;
+        FWindow = 8 * threads;
         std::vector<std::jthread> workers;
         for (qsizetype t = 0; t < threads; ++t)
             workers.emplace_back([this] { Work(); });
@@ -47,7 +47,10 @@ class OrderedRun {
             {
                 std::unique_lock lock(FMutex);
                 FSpace.wait(lock, [this] {
-                    return FStopped || FNext >= FResults.size() || FNext < FWritten + FWindow;
+                    if (FStopped || FNext >= FResults.size())
+                        return true;
+                    FFull = FFull || FNext >= FWritten + FWindow;
+                    return !FFull;
                 });
                 if (FStopped || FNext >= FResults.size())
                     return;
@@ -84,7 +87,11 @@ class OrderedRun {
             std::rethrow_exception(result.error);
         std::lock_guard lock(FMutex);
         ++FWritten;
-        FSpace.notify_one();
+        // Workers resume only when half the window is free again, not for every item written.
+        if (FFull && FNext <= FWritten + FWindow / 2) {
+            FFull = false;
+            FSpace.notify_all();
+        }
     }
 
     void Stop() {
@@ -102,6 +109,8 @@ class OrderedRun {
     size_t FNext = 0;
     size_t FWritten = 0;
     size_t FWindow = 1;
+    // The window was full: workers wait until half of it is written.
+    bool FFull = false;
     bool FStopped = false;
 };
 } // namespace

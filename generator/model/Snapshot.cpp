@@ -1,6 +1,8 @@
 #include "Snapshot.h"
 
 #include "FieldType.h"
+#include "SnapshotData.h"
+#include "SnapshotFastReader.h"
 #include "VorlanError.h"
 
 #include <QFile>
@@ -139,7 +141,8 @@ std::unique_ptr<TDDatabase> Snapshot::Load(const QString& path) {
     return Parse(file.readAll(), path);
 }
 
-std::unique_ptr<TDDatabase> Snapshot::Parse(const QByteArray& json, const QString& sourceName) {
+namespace {
+SnapshotData ReadSnapshot(const QByteArray& json, const QString& sourceName) {
     const Place file(sourceName);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
@@ -150,38 +153,39 @@ std::unique_ptr<TDDatabase> Snapshot::Parse(const QByteArray& json, const QStrin
         file.Fail(QStringLiteral("the snapshot must be a JSON object"));
     const QJsonObject root = document.object();
 
-    auto database = std::make_unique<TDDatabase>(RequiredText(root, "database", file));
+    SnapshotData data;
+    data.database = RequiredText(root, "database", file);
     const QJsonArray tables = RequiredList(root, "tables", file);
+    data.tables.reserve(tables.size());
     for (qsizetype t = 0; t < tables.size(); ++t) {
         const QJsonObject tableObject = RequiredObject(tables[t], file.Item("table", t));
-        const QString name = RequiredText(tableObject, "name", file.Item("table", t));
-        const Place tablePlace = file.Table(name);
-        const QString primaryKey = OptionalText(tableObject, "primaryKey", tablePlace);
+        SnapshotTable& table = data.tables.emplace_back();
+        table.name = RequiredText(tableObject, "name", file.Item("table", t));
+        const Place tablePlace = file.Table(table.name);
+        table.primaryKey = OptionalText(tableObject, "primaryKey", tablePlace);
         const QJsonArray columns = RequiredList(tableObject, "columns", tablePlace);
-
-        auto newTable = std::make_unique<TDTable>();
-        newTable->SetTablename(name);
-        newTable->SetDatabase(database.get());
-        // A second table of a name stays out of the model; its columns are still checked.
-        TDTable* table = database->AddTable(std::move(newTable));
+        table.columns.reserve(columns.size());
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const QJsonObject columnObject = RequiredObject(columns[c], tablePlace.Item("column", c));
-            const QString columnName = RequiredText(columnObject, "name", tablePlace.Item("column", c));
-            const Place columnPlace = tablePlace.Column(columnName);
-            auto field = std::make_unique<TDField>();
-            field->SetTable(table);
-            field->SetDtype(FieldTypeOf(columnObject, columnPlace));
-            field->SetFieldName(columnName);
-            field->SetRemark(OptionalText(columnObject, "remark", columnPlace));
-            field->SetSize(SizeOf(columnObject, columnPlace));
-            if (!table)
-                continue;
-            TDField* added = table->AddField(std::move(field));
-            if (added->FieldName() == primaryKey)
-                table->AddKeyField(added);
+            SnapshotColumn& column = table.columns.emplace_back();
+            column.name = RequiredText(columnObject, "name", tablePlace.Item("column", c));
+            const Place columnPlace = tablePlace.Column(column.name);
+            column.type = FieldTypeOf(columnObject, columnPlace);
+            column.remark = OptionalText(columnObject, "remark", columnPlace);
+            column.size = SizeOf(columnObject, columnPlace);
         }
     }
-    return database;
+    return data;
+}
+
+} // namespace
+
+std::unique_ptr<TDDatabase> Snapshot::Parse(const QByteArray& json, const QString& sourceName) {
+    // Well-formed snapshots are read directly; anything else by the general reader, whose messages
+    // name the place of the fault.
+    if (std::optional<SnapshotData> data = ReadWellFormedSnapshot(json))
+        return BuildModel(*data);
+    return BuildModel(ReadSnapshot(json, sourceName));
 }
 
 QByteArray Snapshot::ToJson(const TDDatabase& database) {

@@ -19,6 +19,8 @@ class BllUnitWriter {
 
     QString Text() {
         using namespace BllUnitTemplate;
+        // Roughly what a unit takes: a fixed part and about seven hundred characters a column.
+        FText.reserve(8192 + 768 * FFields.size());
         const QList<TDField*> keys = FTable.KeyFields();
         Append(InterfaceHead);
         for (const TDField* key : keys) {
@@ -43,10 +45,10 @@ class BllUnitWriter {
         FValues[4] = GetSqlValueExpr(key->Dtype(), key->FieldName());
     }
 
-    QStringList ColumnValues(const TDField* field) const {
-        QStringList values = FValues;
-        values[1] = field->FieldName();
-        return values;
+    // The template values with the column's name in place.
+    const QStringList& ColumnValues(const TDField* field) {
+        FValues[1] = field->FieldName();
+        return FValues;
     }
 
     void Append(std::span<const char* const> lines) {
@@ -78,7 +80,7 @@ class BllUnitWriter {
 
     void AppendPerColumn(std::span<const char* const> group) {
         for (const TDField* field : FFields) {
-            const QStringList values = ColumnValues(field);
+            const QStringList& values = ColumnValues(field);
             for (const char* line : group) {
                 FillInto(FText, line, values);
                 FText += kCrLf;

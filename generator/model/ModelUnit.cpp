@@ -33,19 +33,34 @@ QString TDTable::MakeModelUnit() const {
     AppendLines(publicPart, PublicHead, {});
     AppendLines(constructorPart, ImplementationHead, {FTablename});
     AppendLines(destructorPart, DestructorHead, {FTablename});
+    declarations.reserve(32 * fields.size());
+    publicPart.reserve(publicPart.size() + 80 * fields.size());
+    constructorPart.reserve(constructorPart.size() + 128 * fields.size());
+    destructorPart.reserve(destructorPart.size() + 32 * fields.size());
+    const auto appendLine = [](QString& part, const char* line, std::initializer_list<QString> values) {
+        FillInto(part, line, values);
+        part += kCrLf;
+    };
     for (const TDField* field : fields) {
-        const QStringList values{FTablename, field->FieldName(), PascalString(field->Remark())};
-        declarations += Fill(FieldDeclaration, values) + kCrLf;
-        publicPart += Fill(Property, values) + kCrLf;
-        constructorPart += Fill(CreateField, values) + kCrLf;
+        const std::initializer_list<QString> values{FTablename, field->FieldName(), PascalString(field->Remark())};
+        appendLine(declarations, FieldDeclaration, values);
+        appendLine(publicPart, Property, values);
+        appendLine(constructorPart, CreateField, values);
         if (field->Dtype() == FieldType::ftAutoInc)
-            constructorPart += Fill(AutoIncType, values) + kCrLf;
-        constructorPart += Fill(FieldNameAssignment, values) + kCrLf;
+            appendLine(constructorPart, AutoIncType, values);
+        appendLine(constructorPart, FieldNameAssignment, values);
         if (!field->Remark().isEmpty())
-            constructorPart += Fill(RemarkAssignment, values) + kCrLf;
-        destructorPart += Fill(FreeField, values) + kCrLf;
+            appendLine(constructorPart, RemarkAssignment, values);
+        appendLine(destructorPart, FreeField, values);
     }
-    QString text = head + declarations + publicPart + constructorPart + destructorPart;
+    QString text;
+    text.reserve(head.size() + declarations.size() + publicPart.size() + constructorPart.size() +
+                 destructorPart.size() + 64);
+    text += head;
+    text += declarations;
+    text += publicPart;
+    text += constructorPart;
+    text += destructorPart;
     AppendLines(text, Tail, {});
     return text;
 }

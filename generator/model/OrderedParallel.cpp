@@ -22,12 +22,13 @@ class OrderedRun {
         : FWork(work), FResults(size_t(count)) {}
 
     void Run() {
+        // The calling thread writes, and works on items itself while the next one is not ready.
         const qsizetype threads = std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1,
                                                         qsizetype(FResults.size()));
         // Only a few items wait to be written, so memory stays small however many there are.
         FWindow = 8 * threads;
         std::vector<std::jthread> workers;
-        for (qsizetype t = 0; t < threads; ++t)
+        for (qsizetype t = 1; t < threads; ++t)
             workers.emplace_back([this] { Work(); });
         try {
             for (size_t item = 0; item < FResults.size(); ++item)
@@ -56,16 +57,7 @@ class OrderedRun {
                     return;
                 item = FNext++;
             }
-            ItemResult result;
-            {
-                GeneratedFile::Collector collector;
-                try {
-                    FWork(qsizetype(item));
-                } catch (...) {
-                    result.error = std::current_exception();
-                }
-                result.files = collector.Take();
-            }
+            ItemResult result = Produce(item);
             std::lock_guard lock(FMutex);
             FResults[item] = std::move(result);
             // Only the item due next is awaited.
@@ -74,11 +66,33 @@ class OrderedRun {
         }
     }
 
+    ItemResult Produce(size_t item) {
+        ItemResult result;
+        GeneratedFile::Collector collector;
+        try {
+            FWork(qsizetype(item));
+        } catch (...) {
+            result.error = std::current_exception();
+        }
+        result.files = collector.Take();
+        return result;
+    }
+
     void Write(size_t item) {
         ItemResult result;
         {
             std::unique_lock lock(FMutex);
-            FReady.wait(lock, [&] { return FResults[item].has_value(); });
+            while (!FResults[item].has_value()) {
+                if (FNext < FResults.size() && FNext < FWritten + FWindow) {
+                    const size_t mine = FNext++;
+                    lock.unlock();
+                    ItemResult produced = Produce(mine);
+                    lock.lock();
+                    FResults[mine] = std::move(produced);
+                    continue;
+                }
+                FReady.wait(lock, [&] { return FResults[item].has_value(); });
+            }
             result = std::move(*FResults[item]);
             FResults[item].reset();
         }

@@ -19,13 +19,13 @@ QString Button(const QString& name, int left, int top, const QString& caption, i
     static const QString snippet = QString::fromUtf8(ButtonSnippet);
     QString button;
     AppendSnippet(button, snippet,
-                  {{QStringLiteral("$ControlName$"), name},
-                   {QStringLiteral("$Left$"), Decimal(left)},
-                   {QStringLiteral("$Top$"), Decimal(top)},
-                   {QStringLiteral("$Width$"), Decimal(FormTemplates::ButtonWidth)},
-                   {QStringLiteral("$Caption$"), caption},
-                   {QStringLiteral("$Order$"), Decimal(order)},
-                   {QStringLiteral("{Event}"), event}});
+                  {{u"$ControlName$", name},
+                   {u"$Left$", DecimalText(left)},
+                   {u"$Top$", DecimalText(top)},
+                   {u"$Width$", DecimalText(FormTemplates::ButtonWidth)},
+                   {u"$Caption$", caption},
+                   {u"$Order$", DecimalText(order)},
+                   {u"{Event}", event}});
     return button;
 }
 } // namespace
@@ -39,12 +39,12 @@ void TAddDemoMaker::AddLabelEdit(const QString& Fieldname, const QString& Remark
     static const QString snippet = EachLine(ControlSnippets::LabeledEdit);
     const int n = FControls;
     AppendSnippet(FDfmDeclare, snippet,
-                  {{QStringLiteral("$ControlName$"), Fieldname},
-                   {QStringLiteral("$Left$"), Decimal(ControlGrid::ControlLeft(n))},
-                   {QStringLiteral("$Top$"), Decimal(ControlGrid::ControlTop(n))},
-                   {QStringLiteral("$Width$"), Decimal(ControlGrid::EditWidth)},
-                   {QStringLiteral("$Caption$"), EditCaption(Fieldname, Remark)},
-                   {QStringLiteral("$Order$"), Decimal(n)}});
+                  {{u"$ControlName$", Fieldname},
+                   {u"$Left$", DecimalText(ControlGrid::ControlLeft(n))},
+                   {u"$Top$", DecimalText(ControlGrid::ControlTop(n))},
+                   {u"$Width$", DecimalText(ControlGrid::EditWidth)},
+                   {u"$Caption$", EditCaption(Fieldname, Remark)},
+                   {u"$Order$", DecimalText(n)}});
     FDfmDeclare += CrLf;
     ++FControls;
     FPasDeclare += Line(ControlSnippets::LabeledEditDeclaration, {Fieldname});
@@ -56,18 +56,18 @@ void TAddDemoMaker::AddDateTime(const QString& Fieldname, const QString& Remark)
     static const QString label = EachLine(ControlSnippets::DateTimeLabel);
     const int n = FControls;
     AppendSnippet(FDfmDeclare, picker,
-                  {{QStringLiteral("$ControlName$"), Fieldname},
-                   {QStringLiteral("$Left$"), Decimal(ControlGrid::ControlLeft(n))},
-                   {QStringLiteral("$Top$"), Decimal(ControlGrid::ControlTop(n))},
-                   {QStringLiteral("$Width$"), Decimal(ControlGrid::PickerWidth)},
-                   {QStringLiteral("$Order$"), Decimal(n)}});
+                  {{u"$ControlName$", Fieldname},
+                   {u"$Left$", DecimalText(ControlGrid::ControlLeft(n))},
+                   {u"$Top$", DecimalText(ControlGrid::ControlTop(n))},
+                   {u"$Width$", DecimalText(ControlGrid::PickerWidth)},
+                   {u"$Order$", DecimalText(n)}});
     FDfmDeclare += CrLf;
     AppendSnippet(FDfmDeclare, label,
-                  {{QStringLiteral("$ControlName$"), Fieldname},
-                   {QStringLiteral("$Left$"), Decimal(ControlGrid::LabelLeft(n))},
-                   {QStringLiteral("$Top$"), Decimal(ControlGrid::LabelTop(n))},
-                   {QStringLiteral("$Width$"), Decimal(ControlGrid::LabelWidth)},
-                   {QStringLiteral("$Caption$"), EditCaption(Fieldname, Remark)}});
+                  {{u"$ControlName$", Fieldname},
+                   {u"$Left$", DecimalText(ControlGrid::LabelLeft(n))},
+                   {u"$Top$", DecimalText(ControlGrid::LabelTop(n))},
+                   {u"$Width$", DecimalText(ControlGrid::LabelWidth)},
+                   {u"$Caption$", EditCaption(Fieldname, Remark)}});
     FDfmDeclare += CrLf;
     ++FControls;
     FPasDeclare += Line(ControlSnippets::DateTimePickerDeclaration, {Fieldname});
@@ -96,10 +96,10 @@ TAddDemoMaker::FormTexts TAddDemoMaker::MakeFormTexts(const QString& prefix, con
                buttonTop, ToDfmString(QString::fromUtf8(FormTemplates::CancelCaption)), FControls + 1,
                QString::fromUtf8(FormTemplates::CancelEvent)) +
         CrLf;
-    texts.Form = ReplaceTokens(texts.Form,
-                               {{QStringLiteral("$Height$"), Decimal(ControlGrid::ClientHeight(FControls))},
-                                {QStringLiteral("{Subobject}"), FDfmDeclare},
-                                {QStringLiteral("{Event}"), formEvent}});
+    texts.Form = ReplaceTokens(
+        texts.Form, {{QStringLiteral("$Height$"), QString::number(ControlGrid::ClientHeight(FControls))},
+                     {QStringLiteral("{Subobject}"), FDfmDeclare},
+                     {QStringLiteral("{Event}"), formEvent}});
 
     FPasDeclare += declarations;
     texts.Unit = ReplaceTokens(texts.Unit, {{QStringLiteral("{pasDeclare}"), FPasDeclare}});

@@ -34,12 +34,12 @@ void TQryDemoMaker::AddSearchBoxes() {
     for (int i = 0; i < names.size(); ++i) {
         const QString& name = names[i];
         AppendSnippet(FDfmDeclare, snippet,
-                      {{QStringLiteral("$ControlName$"), name},
-                       {QStringLiteral("$Left$"), Decimal(SearchBoxLeft(i))},
-                       {QStringLiteral("$Top$"), Decimal(SearchBoxTop)},
-                       {QStringLiteral("$Width$"), Decimal(SearchBoxWidth)},
-                       {QStringLiteral("$Caption$"), Caption(name, *FlbledtTable.Get(name))},
-                       {QStringLiteral("$Order$"), Decimal(i)}});
+                      {{u"$ControlName$", name},
+                       {u"$Left$", DecimalText(SearchBoxLeft(i))},
+                       {u"$Top$", DecimalText(SearchBoxTop)},
+                       {u"$Width$", DecimalText(SearchBoxWidth)},
+                       {u"$Caption$", Caption(name, *FlbledtTable.Get(name))},
+                       {u"$Order$", DecimalText(i)}});
         FDfmDeclare += CrLf;
         FPasDeclare += Line(SearchBoxDeclaration, {Ftblname, name});
     }
@@ -50,8 +50,8 @@ QString TQryDemoMaker::GridColumns() const {
     for (const THashTable<QString>* map : {&FlbledtTable, &FdatetimeTable}) {
         for (const QString& name : map->Keys()) {
             const QString caption = Caption(name, *map->Get(name));
-            items +=
-                EachLine(GridColumn, {Ftblname, name, caption, Decimal(GridWidthPerUnit * caption.size())});
+            items += EachLine(GridColumn,
+                              {Ftblname, name, caption, QString::number(GridWidthPerUnit * caption.size())});
         }
     }
     // The first item follows "Columns = <" and the closing bracket the last "end", on their lines.

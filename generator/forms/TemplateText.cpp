@@ -2,14 +2,16 @@
 
 #include "model/ReplaceAll.h"
 
-QString TemplateText::Decimal(int value) {
-    static const QList<QString> small = [] {
-        QList<QString> numbers;
-        for (int n = 0; n < 4096; ++n)
-            numbers << QString::number(n);
-        return numbers;
-    }();
-    return value >= 0 && value < small.size() ? small[value] : QString::number(value);
+TemplateText::DecimalText::DecimalText(int value) {
+    int end = int(sizeof FDigits / sizeof *FDigits);
+    FStart = end;
+    const bool negative = value < 0;
+    unsigned magnitude = negative ? 0u - unsigned(value) : unsigned(value);
+    do
+        FDigits[--FStart] = char16_t(u'0' + magnitude % 10);
+    while (magnitude /= 10);
+    if (negative)
+        FDigits[--FStart] = u'-';
 }
 
 QString TemplateText::ReplaceTokens(QString text, const QList<std::pair<QString, QString>>& tokens) {
@@ -19,24 +21,33 @@ QString TemplateText::ReplaceTokens(QString text, const QList<std::pair<QString,
 }
 
 void TemplateText::AppendSnippet(QString& out, const QString& snippet,
-                                 const QList<std::pair<QString, QString>>& tokens) {
+                                 std::initializer_list<SnippetToken> tokens) {
     for (const auto& [token, value] : tokens)
         if (value.contains(u'$') || value.contains(u'{')) {
-            out += ReplaceTokens(snippet, tokens);
+            QList<std::pair<QString, QString>> copies;
+            for (const auto& [name, text] : tokens)
+                copies.emplaceBack(name.toString(), text.toString());
+            out += ReplaceTokens(snippet, copies);
             return;
         }
+    // A token runs from its "$" or "{" to the first "$" or "}" after it.
     const QStringView text(snippet);
     qsizetype from = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at] != u'$' && text[at] != u'{')
+        const QChar open = text[at];
+        if (open != u'$' && open != u'{')
             continue;
+        const qsizetype close = text.indexOf(open == u'$' ? u'$' : u'}', at + 1);
+        if (close < 0)
+            break;
+        const QStringView candidate = text.sliced(at, close - at + 1);
         for (const auto& [token, value] : tokens) {
-            if (!text.sliced(at).startsWith(token))
+            if (candidate != token)
                 continue;
             out += text.sliced(from, at - from);
             out += value;
-            at += token.size() - 1;
-            from = at + 1;
+            at = close;
+            from = close + 1;
             break;
         }
     }

@@ -43,8 +43,18 @@ inline QString Line(const char* line, std::initializer_list<QString> values = {}
     return text += CrLf;
 }
 
-// The decimal text of a number; the small numbers of form layouts come from a table, not a new string.
-QString Decimal(int value);
+// The decimal text of a number, held in place: for values that are copied into a text at once.
+class DecimalText {
+  public:
+    explicit DecimalText(int value);
+    operator QStringView() const {
+        return QStringView(FDigits + FStart, FDigits + sizeof FDigits / sizeof *FDigits);
+    }
+
+  private:
+    char16_t FDigits[12];
+    int FStart;
+};
 
 // Replaces each token in turn over the whole text: a later token is also replaced inside values
 // inserted for an earlier one.
@@ -52,6 +62,7 @@ QString ReplaceTokens(QString text, const QList<std::pair<QString, QString>>& to
 
 // ReplaceTokens on a snippet of ours (whose tokens never overlap), appended to out. When no value
 // holds "$" or "{", no value can bring or complete a token, and one pass gives the same text.
-void AppendSnippet(QString& out, const QString& snippet, const QList<std::pair<QString, QString>>& tokens);
+using SnippetToken = std::pair<QStringView, QStringView>;
+void AppendSnippet(QString& out, const QString& snippet, std::initializer_list<SnippetToken> tokens);
 
 } // namespace TemplateText

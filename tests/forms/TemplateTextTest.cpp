@@ -4,6 +4,11 @@
 
 using namespace TemplateText;
 
+TEST(DecimalText, WritesTheNumber) {
+    for (const int value : {0, 7, 356, -12, 2147483647})
+        EXPECT_EQ(QStringView(DecimalText(value)), QString::number(value)) << value;
+}
+
 // A snippet gets the text of replacing its tokens one after another, in their order, also when a
 // value brings a token of its own that a later replacement then fills.
 TEST(AppendSnippet, GivesTheTextOfReplacingTokensInOrder) {
@@ -22,7 +27,10 @@ TEST(AppendSnippet, GivesTheTextOfReplacingTokensInOrder) {
             {QStringLiteral("$Left$"), QStringLiteral("356")},
             {QStringLiteral("{Event}"), QString::fromUtf8(event)}};
         QString appended = QStringLiteral("before\r\n");
-        AppendSnippet(appended, snippet, tokens);
+        AppendSnippet(appended, snippet,
+                      {{tokens[0].first, tokens[0].second},
+                       {tokens[1].first, tokens[1].second},
+                       {tokens[2].first, tokens[2].second}});
         EXPECT_EQ(appended, QStringLiteral("before\r\n") + ReplaceTokens(snippet, tokens)) << name;
     }
     QString plain;

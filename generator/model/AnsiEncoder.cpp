@@ -3,9 +3,9 @@
 #include "VorlanError.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <memory>
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
@@ -35,23 +35,27 @@ Converter Open(const QString& codePage) {
     ucnv_setFromUCallBack(converter.get(), WriteQuestionMark, nullptr, nullptr, nullptr, &status);
     return converter;
 }
-// Copies four code units as four bytes when all are ASCII and, with line ends to convert, none is
-// a control character; otherwise copies nothing and says so.
-inline bool PlainAscii4(const char16_t* units, bool crLf, char* out) {
-    if constexpr (std::endian::native != std::endian::little)
-        return false;
-    std::uint64_t word;
-    std::memcpy(&word, units, sizeof word);
-    if (word & 0xFF80FF80FF80FF80ull)
-        return false;
-    // A lane below 0x0E borrows and so sets its top bit (as every lane is below 0x80).
-    if (crLf && ((word - 0x000E000E000E000Eull) & ~word & 0x8000800080008000ull))
-        return false;
-    const std::uint32_t bytes = std::uint32_t((word & 0xFF) | ((word >> 8) & 0xFF00) | ((word >> 16) & 0xFF0000) |
-                                              ((word >> 24) & 0xFF000000));
-    std::memcpy(out, &bytes, sizeof bytes);
-    return true;
+// Copies a block of code units as bytes when all are ASCII and, with line ends to convert, none is
+// a control character; otherwise copies nothing and returns 0. Returns the units copied.
+#ifdef __SSE2__
+constexpr qsizetype PlainAsciiBlock = 8;
+inline qsizetype CopyPlainAscii(const char16_t* units, bool crLf, char* out) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    const __m128i wide = _mm_and_si128(block, _mm_set1_epi16(short(0xFF80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(wide, _mm_setzero_si128())) != 0xFFFF)
+        return 0;
+    if (crLf && _mm_movemask_epi8(_mm_cmplt_epi16(block, _mm_set1_epi16(0x0E))))
+        return 0;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(block, block));
+    return PlainAsciiBlock;
 }
+#else
+// Elsewhere every unit takes the general way.
+constexpr qsizetype PlainAsciiBlock = 1;
+inline qsizetype CopyPlainAscii(const char16_t*, bool, char*) {
+    return 0;
+}
+#endif
 } // namespace
 
 AnsiEncoder::AnsiEncoder(const QString& codePage) : FCodePage(codePage) {
@@ -101,9 +105,12 @@ void AnsiEncoder::Append(QByteArray& bytes, QStringView text, LineEnds lineEnds)
             }
             out[used++] = char(unit);
             ++i;
-            while (i + 4 <= size && PlainAscii4(units + i, crLf, out + used)) {
-                i += 4;
-                used += 4;
+            while (i + PlainAsciiBlock <= size) {
+                const qsizetype copied = CopyPlainAscii(units + i, crLf, out + used);
+                if (!copied)
+                    break;
+                i += copied;
+                used += copied;
             }
             lineOpen = true;
             continue;

@@ -47,7 +47,7 @@ void TAddDemoMaker::AddLabelEdit(const QString& Fieldname, const QString& Remark
                    {u"$Order$", DecimalText(n)}});
     FDfmDeclare += CrLf;
     ++FControls;
-    FPasDeclare += Line(ControlSnippets::LabeledEditDeclaration, {Fieldname});
+    AppendLine(FPasDeclare, ControlSnippets::LabeledEditDeclaration, {Fieldname});
     FlbledtTable.Put(Fieldname, nullptr);
 }
 
@@ -70,8 +70,8 @@ void TAddDemoMaker::AddDateTime(const QString& Fieldname, const QString& Remark)
                    {u"$Caption$", EditCaption(Fieldname, Remark)}});
     FDfmDeclare += CrLf;
     ++FControls;
-    FPasDeclare += Line(ControlSnippets::DateTimePickerDeclaration, {Fieldname});
-    FPasDeclare += Line(ControlSnippets::DateTimeLabelDeclaration, {Fieldname});
+    AppendLine(FPasDeclare, ControlSnippets::DateTimePickerDeclaration, {Fieldname});
+    AppendLine(FPasDeclare, ControlSnippets::DateTimeLabelDeclaration, {Fieldname});
     FdatetimeTable.Put(Fieldname, nullptr);
 }
 
@@ -118,15 +118,15 @@ void TAddDemoMaker::MakeDemo() {
     const QStringList table{Ftblname};
     QString handler = EachLine(HandlerHead, table);
     if (!FGuidField.isEmpty())
-        handler += Line(GuidDeclaration);
-    handler += EachLine(HandlerBegin, table);
+        AppendLine(handler, GuidDeclaration);
+    AppendLines(handler, HandlerBegin, table);
     if (!FGuidField.isEmpty())
-        handler += EachLine(NewGuid, {Ftblname, FGuidField});
+        AppendLines(handler, NewGuid, {Ftblname, FGuidField});
     for (const QString& name : FlbledtTable.Keys())
-        handler += Line(EditAssignment, {Ftblname, name});
+        AppendLine(handler, EditAssignment, {Ftblname, name});
     for (const QString& name : FdatetimeTable.Keys())
-        handler += Line(PickerAssignment, {Ftblname, name});
-    handler += EachLine(HandlerTail, table);
+        AppendLine(handler, PickerAssignment, {Ftblname, name});
+    AppendLines(handler, HandlerTail, table);
     texts.Unit = ReplaceTokens(texts.Unit, {{QStringLiteral("{DoFunction}"), handler}});
 
     const QString fileName = QStringLiteral("Unit") + QString::fromUtf8(Prefix) + Ftblname;

@@ -25,22 +25,22 @@ void TModiDemoMaker::MakeDemo() {
 
     QString handler = EachLine(SaveHead, keys);
     for (const QString& name : FlbledtTable.Keys())
-        handler += Line(EditAssignment, {Ftblname, name});
+        AppendLine(handler, EditAssignment, {Ftblname, name});
     for (const QString& name : FdatetimeTable.Keys())
-        handler += Line(PickerAssignment, {Ftblname, name});
+        AppendLine(handler, PickerAssignment, {Ftblname, name});
     if (hasIntegerKey && hasStringKey)
-        handler += EachLine(UpdateByBothKeys, keys);
+        AppendLines(handler, UpdateByBothKeys, keys);
     else if (hasIntegerKey)
-        handler += EachLine(UpdateByIntegerKey, keys);
+        AppendLines(handler, UpdateByIntegerKey, keys);
     else if (hasStringKey)
-        handler += EachLine(UpdateByStringKey, keys);
-    handler += EachLine(HandlerTail, keys);
-    handler += EachLine(ShowHead, keys);
+        AppendLines(handler, UpdateByStringKey, keys);
+    AppendLines(handler, HandlerTail, keys);
+    AppendLines(handler, ShowHead, keys);
     for (const QString& name : FlbledtTable.Keys())
-        handler += Line(EditShow, {Ftblname, name});
+        AppendLine(handler, EditShow, {Ftblname, name});
     for (const QString& name : FdatetimeTable.Keys())
-        handler += Line(PickerShow, {Ftblname, name});
-    handler += EachLine(ShowTail, keys);
+        AppendLine(handler, PickerShow, {Ftblname, name});
+    AppendLines(handler, ShowTail, keys);
 
     texts.Unit = ReplaceTokens(texts.Unit, {{QStringLiteral("{PublicFunction}"), publicBlock},
                                             {QStringLiteral("{DoFunction}"), handler}});

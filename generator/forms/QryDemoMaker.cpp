@@ -41,7 +41,7 @@ void TQryDemoMaker::AddSearchBoxes() {
                        {u"$Caption$", Caption(name, *FlbledtTable.Get(name))},
                        {u"$Order$", DecimalText(i)}});
         FDfmDeclare += CrLf;
-        FPasDeclare += Line(SearchBoxDeclaration, {Ftblname, name});
+        AppendLine(FPasDeclare, SearchBoxDeclaration, {Ftblname, name});
     }
 }
 
@@ -50,8 +50,8 @@ QString TQryDemoMaker::GridColumns() const {
     for (const THashTable<QString>* map : {&FlbledtTable, &FdatetimeTable}) {
         for (const QString& name : map->Keys()) {
             const QString caption = Caption(name, *map->Get(name));
-            items += EachLine(GridColumn,
-                              {Ftblname, name, caption, QString::number(GridWidthPerUnit * caption.size())});
+            AppendLines(items, GridColumn,
+                        {Ftblname, name, caption, QString::number(GridWidthPerUnit * caption.size())});
         }
     }
     // The first item follows "Columns = <" and the closing bracket the last "end", on their lines.
@@ -65,29 +65,29 @@ QString TQryDemoMaker::Handlers() const {
     const QStringList table{Ftblname};
     QString text = EachLine(AddHandler, table);
 
-    text += EachLine(ModifyHandlerHead, table);
+    AppendLines(text, ModifyHandlerHead, table);
     if (hasIntegerKey)
-        text += Line(GetModelByIntegerKey, {Ftblname, FkeyField});
+        AppendLine(text, GetModelByIntegerKey, {Ftblname, FkeyField});
     else if (hasStringKey)
-        text += Line(GetModelByStringKey, {Ftblname, FGuidField});
+        AppendLine(text, GetModelByStringKey, {Ftblname, FGuidField});
     // The modify form saves by the key fields it declares: those of names that are not blank.
     if (!IsBlank(FkeyField))
-        text += Line(SetIntegerKey, {Ftblname, FkeyField});
+        AppendLine(text, SetIntegerKey, {Ftblname, FkeyField});
     else if (!IsBlank(FGuidField))
-        text += Line(SetStringKey, {Ftblname, FGuidField});
-    text += EachLine(ModifyHandlerTail, table);
+        AppendLine(text, SetStringKey, {Ftblname, FGuidField});
+    AppendLines(text, ModifyHandlerTail, table);
 
-    text += EachLine(DeleteHandlerHead, table);
+    AppendLines(text, DeleteHandlerHead, table);
     if (hasIntegerKey)
-        text += Line(DeleteByIntegerKey, {Ftblname, FkeyField});
+        AppendLine(text, DeleteByIntegerKey, {Ftblname, FkeyField});
     else if (hasStringKey)
-        text += Line(DeleteByStringKey, {Ftblname, FGuidField});
-    text += EachLine(DeleteHandlerTail, table);
+        AppendLine(text, DeleteByStringKey, {Ftblname, FGuidField});
+    AppendLines(text, DeleteHandlerTail, table);
 
-    text += EachLine(QueryHandlerHead, table);
+    AppendLines(text, QueryHandlerHead, table);
     for (const QString& name : FlbledtTable.Keys().mid(0, QueryFormTemplates::SearchBoxes))
-        text += EachLine(SearchCondition, {Ftblname, name});
-    text += EachLine(QueryHandlerTail, table);
+        AppendLines(text, SearchCondition, {Ftblname, name});
+    AppendLines(text, QueryHandlerTail, table);
     return text;
 }
 

@@ -20,27 +20,40 @@ template <size_t N> QString Joined(const char* const (&lines)[N]) {
     return joined.join(CrLf);
 }
 
-// Each line filled with the values and followed by CR LF.
-template <size_t N> QString EachLine(const char* const (&lines)[N], std::span<const QString> values = {}) {
-    QString text;
+// Each line filled with the values and followed by CR LF, appended to text.
+template <size_t N>
+void AppendLines(QString& text, const char* const (&lines)[N], std::span<const QString> values = {}) {
     for (const char* line : lines) {
         FillInto(text, line, values);
         text += CrLf;
     }
+}
+template <size_t N>
+void AppendLines(QString& text, const char* const (&lines)[N], std::initializer_list<QString> values) {
+    AppendLines(text, lines, std::span<const QString>(values.begin(), values.size()));
+}
+template <size_t N>
+void AppendLines(QString& text, const char* const (&lines)[N], const QStringList& values) {
+    AppendLines(text, lines, std::span<const QString>(values.constData(), size_t(values.size())));
+}
+
+// One filled line followed by CR LF, appended to text.
+inline void AppendLine(QString& text, const char* line, std::initializer_list<QString> values = {}) {
+    FillInto(text, line, values);
+    text += CrLf;
+}
+
+// The lines of AppendLines as a text of their own.
+template <size_t N, typename Values = std::span<const QString>>
+QString EachLine(const char* const (&lines)[N], const Values& values = {}) {
+    QString text;
+    AppendLines(text, lines, values);
     return text;
 }
 template <size_t N> QString EachLine(const char* const (&lines)[N], std::initializer_list<QString> values) {
-    return EachLine(lines, std::span<const QString>(values.begin(), values.size()));
-}
-template <size_t N> QString EachLine(const char* const (&lines)[N], const QStringList& values) {
-    return EachLine(lines, std::span<const QString>(values.constData(), size_t(values.size())));
-}
-
-// One filled line followed by CR LF.
-inline QString Line(const char* line, std::initializer_list<QString> values = {}) {
     QString text;
-    FillInto(text, line, values);
-    return text += CrLf;
+    AppendLines(text, lines, values);
+    return text;
 }
 
 // The decimal text of a number, held in place: for values that are copied into a text at once.

@@ -80,11 +80,13 @@ TAddDemoMaker::FormTexts TAddDemoMaker::MakeFormTexts(const QString& prefix, con
                                                       const QString& declarations) {
     const QString unitname = prefix + Ftblname;
     FormTexts texts;
-    texts.Form = ReplaceTokens(Joined(FormTemplates::Form), {{QStringLiteral("$Unitname$"), unitname},
-                                                             {QStringLiteral("$Caption$"), unitname}});
-    texts.Unit = ReplaceTokens(Joined(FormTemplates::Unit),
-                               {{QStringLiteral("$Unitname$"), unitname},
-                                {QStringLiteral("{TopUse}"), Fill(FormTemplates::TopUse, {Ftblname})}});
+    static const QString formTemplate = Joined(FormTemplates::Form);
+    static const QString unitTemplate = Joined(FormTemplates::Unit);
+    texts.Form = ReplaceTokens(
+        formTemplate, {{QStringLiteral("$Unitname$"), unitname}, {QStringLiteral("$Caption$"), unitname}});
+    texts.Unit =
+        ReplaceTokens(unitTemplate, {{QStringLiteral("$Unitname$"), unitname},
+                                     {QStringLiteral("{TopUse}"), Fill(FormTemplates::TopUse, {Ftblname})}});
 
     const int buttonTop = ControlGrid::ButtonTop(FControls);
     FDfmDeclare +=

@@ -93,9 +93,11 @@ QString TQryDemoMaker::Handlers() const {
 
 void TQryDemoMaker::MakeDemo() {
     const QString unitname = QString::fromUtf8(Prefix) + Ftblname;
+    static const QString formTemplate = Joined(Form);
+    static const QString unitTemplate = Joined(Unit);
     QString form = ReplaceTokens(
-        Joined(Form), {{QStringLiteral("$Unitname$"), unitname}, {QStringLiteral("$Caption$"), unitname}});
-    QString unit = ReplaceTokens(Joined(Unit), {{QStringLiteral("$Unitname$"), unitname},
+        formTemplate, {{QStringLiteral("$Unitname$"), unitname}, {QStringLiteral("$Caption$"), unitname}});
+    QString unit = ReplaceTokens(unitTemplate, {{QStringLiteral("$Unitname$"), unitname},
                                                 {QStringLiteral("{TopUse}"), Fill(TopUse, {Ftblname})}});
 
     FDfmDeclare.clear();

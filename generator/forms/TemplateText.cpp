@@ -22,8 +22,14 @@ QString TemplateText::ReplaceTokens(QString text, const QList<std::pair<QString,
 
 void TemplateText::AppendSnippet(QString& out, const QString& snippet,
                                  std::initializer_list<SnippetToken> tokens) {
+    const auto holdsTokenStart = [](QStringView value) {
+        for (QChar c : value)
+            if (c == u'$' || c == u'{')
+                return true;
+        return false;
+    };
     for (const auto& [token, value] : tokens)
-        if (value.contains(u'$') || value.contains(u'{')) {
+        if (holdsTokenStart(value)) {
             QList<std::pair<QString, QString>> copies;
             for (const auto& [name, text] : tokens)
                 copies.emplaceBack(name.toString(), text.toString());

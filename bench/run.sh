@@ -22,6 +22,8 @@ generation=()
 copy=()
 for run in $(seq "$runs"); do
   rm -rf "$work/out" "$work/copy"
+  # Both steps start with nothing left to write back.
+  sync
   start=$(now)
   /usr/bin/time -v -o "$work/time.txt" "$generator" --snapshot "$work/snapshot.json" --out "$work/out" >/dev/null 2>"$work/stderr.txt" ||
     { cat "$work/stderr.txt" >&2; exit 1; }

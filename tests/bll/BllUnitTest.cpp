@@ -26,19 +26,19 @@ struct BllCase {
     std::vector<const char*> primaryKeys;
 };
 
-void AddTable(TDDatabase& database, const BllCase& spec) {
+void AddTable(TDDatabase& database, const BllCase& bllCase) {
     auto table = std::make_unique<TDTable>();
-    table->SetTablename(QString::fromUtf8(spec.table));
+    table->SetTablename(QString::fromUtf8(bllCase.table));
     TDTable* added = database.AddTable(std::move(table));
     ASSERT_NE(added, nullptr);
-    for (const Column& column : spec.columns) {
+    for (const Column& column : bllCase.columns) {
         auto field = std::make_unique<TDField>();
         field->SetTable(added);
         field->SetFieldName(QString::fromUtf8(column.name));
         field->SetDtype(column.type);
         added->AddField(std::move(field));
     }
-    for (const char* key : spec.primaryKeys)
+    for (const char* key : bllCase.primaryKeys)
         for (TDField* field : added->Fields())
             if (field->FieldName() == QString::fromUtf8(key))
                 added->AddKeyField(field);

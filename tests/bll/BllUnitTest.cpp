@@ -3,57 +3,35 @@
 #include "model/Table_Model.h"
 #include "model/VorlanError.h"
 #include "support/Golden.h"
+#include "support/TableFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace {
 using namespace FieldType;
 
-struct Column {
-    const char* name;
-    quint8 type;
-};
-
-// A table as the generation job loads it: every column, then the primary-key columns marked as keys
-// (auto-increment columns are keys already).
+// A table as the generation job loads it (auto-increment columns are keys already).
 struct BllCase {
     const char* table;
-    std::vector<Column> columns;
-    std::vector<const char*> primaryKeys;
+    QList<FixtureColumn> columns;
 };
 
 void AddTable(TDDatabase& database, const BllCase& bllCase) {
-    auto table = std::make_unique<TDTable>();
-    table->SetTablename(QString::fromUtf8(bllCase.table));
-    TDTable* added = database.AddTable(std::move(table));
-    ASSERT_NE(added, nullptr);
-    for (const Column& column : bllCase.columns) {
-        auto field = std::make_unique<TDField>();
-        field->SetTable(added);
-        field->SetFieldName(QString::fromUtf8(column.name));
-        field->SetDtype(column.type);
-        added->AddField(std::move(field));
-    }
-    for (const char* key : bllCase.primaryKeys)
-        for (TDField* field : added->Fields())
-            if (field->FieldName() == QString::fromUtf8(key))
-                added->AddKeyField(field);
+    ASSERT_NE(AddFixtureTable(database, QString::fromUtf8(bllCase.table), bllCase.columns), nullptr);
 }
 
-const BllCase kUsers{"Users", {{"ID", ftAutoInc}, {"Name", ftString}}, {"ID"}};
-const BllCase kEmpty{"Empty", {}, {}};
+const BllCase kUsers{"Users", {{"ID", ftAutoInc, "", true}, {"Name", ftString, ""}}};
+const BllCase kEmpty{"Empty", {}};
 // No key, exactly five columns: no key methods, the column list on one line.
 const BllCase kLog{"Log",
-                   {{"Level", ftInteger},
-                    {"Message", ftString},
-                    {"At", ftDateTime},
-                    {"Source", ftWideString},
-                    {"Done", ftBoolean}},
-                   {}};
+                   {{"Level", ftInteger, ""},
+                    {"Message", ftString, ""},
+                    {"At", ftDateTime, ""},
+                    {"Source", ftWideString, ""},
+                    {"Done", ftBoolean, ""}}};
 
 const BllCase kCases[] = {
     kUsers,
@@ -62,30 +40,28 @@ const BllCase kCases[] = {
     // Six columns (one wrap) and two keys, an identity and a text key: two overload sets, each
     // testing its own key.
     {"OrderLine",
-     {{"LineID", ftAutoInc},
-      {"Code", ftString},
-      {"Qty", ftInteger},
-      {"Price", ftCurrency},
-      {"Note", ftMemo},
-      {"Shipped", ftDate}},
-     {"Code"}},
+     {{"LineID", ftAutoInc, ""},
+      {"Code", ftString, "", true},
+      {"Qty", ftInteger, ""},
+      {"Price", ftCurrency, ""},
+      {"Note", ftMemo, ""},
+      {"Shipped", ftDate, ""}}},
     // Ten columns (still one wrap, after the fifth) and a large-integer key.
     {"Ledger",
-     {{"EntryNo", ftLargeint},
-      {"Account", ftString},
-      {"Debit", ftCurrency},
-      {"Credit", ftCurrency},
-      {"Booked", ftDateTime},
-      {"Memo", ftMemo},
-      {"Ref", ftWideString},
-      {"Rate", ftFloat},
-      {"Qty", ftInteger},
-      {"Posted", ftBoolean}},
-     {"EntryNo"}},
+     {{"EntryNo", ftLargeint, "", true},
+      {"Account", ftString, ""},
+      {"Debit", ftCurrency, ""},
+      {"Credit", ftCurrency, ""},
+      {"Booked", ftDateTime, ""},
+      {"Memo", ftMemo, ""},
+      {"Ref", ftWideString, ""},
+      {"Rate", ftFloat, ""},
+      {"Qty", ftInteger, ""},
+      {"Posted", ftBoolean, ""}}},
     // A key whose type has no name of its own (fixed char), after the identity key it follows.
-    {"Badge", {{"Code", 23}, {"Seq", ftAutoInc}}, {"Code"}},
+    {"Badge", {{"Code", 23, "", true}, {"Seq", ftAutoInc, ""}}},
     // Only an identity column: the update has nothing to assign.
-    {"Counter", {{"ID", ftAutoInc}}, {}},
+    {"Counter", {{"ID", ftAutoInc, ""}}},
 };
 
 void PrintTo(const BllCase& bllCase, std::ostream* os) {

@@ -2,6 +2,7 @@
 #include "model/KeyExpressions.h"
 #include "model/Snapshot.h"
 #include "model/Table_Model.h"
+#include "support/TableFixture.h"
 
 #include <QDir>
 #include <QProcess>
@@ -81,22 +82,6 @@ void ExpectUnitsCompile(TDDatabase& database) {
     }
 }
 
-TDTable* AddTable(TDDatabase& database, const QString& name, const QList<std::pair<QString, quint8>>& columns,
-                  const QString& primaryKey = {}) {
-    auto table = std::make_unique<TDTable>();
-    table->SetTablename(name);
-    TDTable* added = database.AddTable(std::move(table));
-    for (const auto& [columnName, type] : columns) {
-        auto field = std::make_unique<TDField>();
-        field->SetTable(added);
-        field->SetFieldName(columnName);
-        field->SetDtype(type);
-        TDField* column = added->AddField(std::move(field));
-        if (columnName == primaryKey)
-            added->AddKeyField(column);
-    }
-    return added;
-}
 } // namespace
 
 TEST(FpcCompile, DemoSchemaUnits) {
@@ -115,21 +100,20 @@ TEST(FpcCompile, EveryKeyKindUnits) {
         if (notPascalTypes.contains(GetPasTypeName(quint8(code))))
             continue;
         const QString key = QStringLiteral("K") + QString::number(code);
-        AddTable(database, QStringLiteral("Key") + FieldType::Name(code).mid(2),
-                 {{key, quint8(code)}, {QStringLiteral("Note"), FieldType::ftString}}, key);
+        AddFixtureTable(database, QStringLiteral("Key") + FieldType::Name(code).mid(2),
+                        {{key, quint8(code), {}, true}, {QStringLiteral("Note"), FieldType::ftString, {}}});
         ++tables;
     }
     EXPECT_EQ(tables, FieldType::Count - notPascalTypes.size());
     // Two keys of different Pascal types, no key, no column.
-    AddTable(database, QStringLiteral("TwoKeys"),
-             {{QStringLiteral("ID"), FieldType::ftAutoInc},
-              {QStringLiteral("Code"), FieldType::ftString},
-              {QStringLiteral("Qty"), FieldType::ftInteger},
-              {QStringLiteral("Price"), FieldType::ftCurrency},
-              {QStringLiteral("Note"), FieldType::ftMemo},
-              {QStringLiteral("Shipped"), FieldType::ftDate}},
-             QStringLiteral("Code"));
-    AddTable(database, QStringLiteral("NoKey"), {{QStringLiteral("Level"), FieldType::ftInteger}});
-    AddTable(database, QStringLiteral("NoColumn"), {});
+    AddFixtureTable(database, QStringLiteral("TwoKeys"),
+                    {{QStringLiteral("ID"), FieldType::ftAutoInc, {}},
+                     {QStringLiteral("Code"), FieldType::ftString, {}, true},
+                     {QStringLiteral("Qty"), FieldType::ftInteger, {}},
+                     {QStringLiteral("Price"), FieldType::ftCurrency, {}},
+                     {QStringLiteral("Note"), FieldType::ftMemo, {}},
+                     {QStringLiteral("Shipped"), FieldType::ftDate, {}}});
+    AddFixtureTable(database, QStringLiteral("NoKey"), {{QStringLiteral("Level"), FieldType::ftInteger, {}}});
+    AddFixtureTable(database, QStringLiteral("NoColumn"), {});
     ExpectUnitsCompile(database);
 }

@@ -15,7 +15,7 @@ const DfmCase kDfmCases[] = {
     {u"Age", u"'Age'"},
     {u" abc ", u"' abc '"}, // runs keep their spaces
     {u"姓名", u"#22995#21517"},
-    {u"姓 名", u"#22995#21517"},      // a blank run between codes is dropped
+    {u"姓 名", u"#22995#21517"},          // a blank run between codes is dropped
     {u"生日 day", u"#29983#26085' day'"}, // ... but continued by the ASCII after it
     {u"姓 ", u"#22995"},
     {u"x 姓", u"'x '#22995"},

@@ -1,6 +1,6 @@
-#include "FormFixture.h"
 #include "model/FieldType.h"
 #include "support/Golden.h"
+#include "support/TableFixture.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

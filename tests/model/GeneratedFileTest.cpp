@@ -28,7 +28,8 @@ TEST(GeneratedFile, LineRuleSplitsAtEveryBreakAndEndsEachLineInCrLf) {
         {"中\r文\n", "\xd6\xd0\r\n\xce\xc4\r\n"}, // breaks beside multi-byte text
         // long runs, copied in blocks, with a tab, breaks and a multi-byte character inside
         {"abcdefgh\tijklmnopq\rstuvwxyz0123456\n789中abcdefghijk",
-         "abcdefgh\tijklmnopq\r\nstuvwxyz0123456\r\n789\xd6\xd0" "abcdefghijk\r\n"},
+         "abcdefgh\tijklmnopq\r\nstuvwxyz0123456\r\n789\xd6\xd0"
+         "abcdefghijk\r\n"},
     };
     for (const auto& [text, bytes] : cases)
         EXPECT_TRUE(SameBytes(bytes, Saved(GeneratedFile::SaveLines, QString::fromUtf8(text)))) << text;

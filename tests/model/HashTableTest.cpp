@@ -1,4 +1,5 @@
 #include "model/HashTable.h"
+
 #include "model/ReplaceAll.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,8 @@ TEST(HashTable, KeysAreCaseSensitiveAndKeepInsertionOrder) {
     int deaths = 0;
     THashTable<Counted> map;
     map.SetSize(10);
-    const QStringList keys{QStringLiteral("ID"), QStringLiteral("Id"), QStringLiteral("abc"), QStringLiteral("")};
+    const QStringList keys{QStringLiteral("ID"), QStringLiteral("Id"), QStringLiteral("abc"),
+                           QStringLiteral("")};
     QList<Counted*> objects;
     for (const QString& key : keys) {
         objects << new Counted(&deaths);
@@ -89,15 +91,12 @@ TEST(ReplaceAll, ReplacesLeftToRightWithoutRescanning) {
         const char *text, *pattern, *replacement, *expected;
     };
     const Case cases[] = {
-        {"$A$ and $A$", "$A$", "x", "x and x"},
-        {"$A$", "$A$", "$A$$A$", "$A$$A$"},
-        {"aaa", "aa", "b", "ba"},
-        {"{Event}", "{Event}", "", ""},
-        {"abc", "B", "x", "abc"},
-        {"", "x", "y", ""},
+        {"$A$ and $A$", "$A$", "x", "x and x"}, {"$A$", "$A$", "$A$$A$", "$A$$A$"}, {"aaa", "aa", "b", "ba"},
+        {"{Event}", "{Event}", "", ""},         {"abc", "B", "x", "abc"},           {"", "x", "y", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ReplaceAll(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern), QString::fromUtf8(c.replacement)),
+        EXPECT_EQ(ReplaceAll(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern),
+                             QString::fromUtf8(c.replacement)),
                   QString::fromUtf8(c.expected))
             << c.text;
 }

@@ -35,10 +35,14 @@ TEST(ModelUnit, WritesBaseAndEntityUnitsExactly) {
     EXPECT_EQ(QDir(model).entryList(QDir::Files, QDir::Name),
               QStringList({QStringLiteral("BaseModel.pas"), QStringLiteral("DZModelEmpty.pas"),
                            QStringLiteral("DZModelUsers.pas"), QStringLiteral("DZModel订单.pas")}));
-    EXPECT_TRUE(MatchesGolden(QStringLiteral("model/BaseModel.pas"), model + QStringLiteral("BaseModel.pas")));
-    EXPECT_TRUE(MatchesGolden(QStringLiteral("model/DZModelUsers.pas"), model + QStringLiteral("DZModelUsers.pas")));
-    EXPECT_TRUE(MatchesGolden(QStringLiteral("model/DZModelEmpty.pas"), model + QStringLiteral("DZModelEmpty.pas")));
-    EXPECT_TRUE(MatchesGolden(QStringLiteral("model/DZModelChinese.pas"), model + QStringLiteral("DZModel订单.pas")));
+    EXPECT_TRUE(
+        MatchesGolden(QStringLiteral("model/BaseModel.pas"), model + QStringLiteral("BaseModel.pas")));
+    EXPECT_TRUE(
+        MatchesGolden(QStringLiteral("model/DZModelUsers.pas"), model + QStringLiteral("DZModelUsers.pas")));
+    EXPECT_TRUE(
+        MatchesGolden(QStringLiteral("model/DZModelEmpty.pas"), model + QStringLiteral("DZModelEmpty.pas")));
+    EXPECT_TRUE(
+        MatchesGolden(QStringLiteral("model/DZModelChinese.pas"), model + QStringLiteral("DZModel订单.pas")));
 }
 
 TEST(ModelUnit, DatabaseWithoutTablesWritesOnlyTheBaseUnit) {
@@ -48,7 +52,8 @@ TEST(ModelUnit, DatabaseWithoutTablesWritesOnlyTheBaseUnit) {
     EXPECT_TRUE(database->MakeModelUnit().isEmpty());
     EXPECT_EQ(QDir(out.path() + QStringLiteral("/Model")).entryList(QDir::Files),
               QStringList{QStringLiteral("BaseModel.pas")});
-    EXPECT_TRUE(MatchesGolden(QStringLiteral("model/BaseModel.pas"), out.path() + QStringLiteral("/Model/BaseModel.pas")));
+    EXPECT_TRUE(MatchesGolden(QStringLiteral("model/BaseModel.pas"),
+                              out.path() + QStringLiteral("/Model/BaseModel.pas")));
 }
 
 TEST(ModelUnit, RerunOverwritesAndLeavesUnitsOfGoneTables) {

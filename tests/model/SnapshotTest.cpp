@@ -1,5 +1,6 @@
-#include "model/FieldType.h"
 #include "model/Snapshot.h"
+
+#include "model/FieldType.h"
 #include "model/VorlanError.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,8 @@ TEST(Snapshot, BadInputNamesThePlace) {
         {R"({ "tables": [] })", "s.json: \"database\" must be a text, not missing"},
         {R"({ "database": "D", "tables": {} })", "s.json: \"tables\" must be a list, not an object"},
         {R"({ "database": "D", "tables": [ 3 ] })", "s.json, table 1: must be an object"},
-        {R"({ "database": "D", "tables": [ { "name": "T" } ] })", "s.json, table \"T\": \"columns\" must be a list"},
+        {R"({ "database": "D", "tables": [ { "name": "T" } ] })",
+         "s.json, table \"T\": \"columns\" must be a list"},
         {R"({ "database": "D", "tables": [ { "name": "T", "primaryKey": 1, "columns": [] } ] })",
          "s.json, table \"T\": \"primaryKey\" must be a text, not a number"},
         {R"({ "database": "D", "tables": [ { "name": "T", "columns": [ { "type": 1 } ] } ] })",
@@ -81,7 +83,8 @@ TEST(Snapshot, BadInputNamesThePlace) {
     };
     for (const auto& [json, message] : cases) {
         const QString error = ErrorOf(json);
-        EXPECT_TRUE(error.startsWith(QString::fromUtf8(message)) || error.contains(QString::fromUtf8(message)))
+        EXPECT_TRUE(error.startsWith(QString::fromUtf8(message)) ||
+                    error.contains(QString::fromUtf8(message)))
             << json << "\n  gave: " << error.toStdString();
     }
 }

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QList>
 
-QString GoldenPath(const QString& name) { return QStringLiteral(VORLAN_TESTS_DIR "/golden/") + name; }
+QString GoldenPath(const QString& name) {
+    return QStringLiteral(VORLAN_TESTS_DIR "/golden/") + name;
+}
 
 QByteArray ReadFileBytes(const QString& path) {
     QFile file(path);
@@ -38,10 +40,11 @@ QString Visible(const QByteArray& line) {
     qsizetype first = 0;
     while (first < want.size() && first < got.size() && want[first] == got[first])
         ++first;
-    QString message = QStringLiteral("files differ (expected %1 bytes, got %2); first difference on line %3\n")
-                          .arg(expected.size())
-                          .arg(actual.size())
-                          .arg(first + 1);
+    QString message =
+        QStringLiteral("files differ (expected %1 bytes, got %2); first difference on line %3\n")
+            .arg(expected.size())
+            .arg(actual.size())
+            .arg(first + 1);
     for (qsizetype i = qMax<qsizetype>(0, first - 2); i < first + 3; ++i) {
         const QString mark = i == first ? QStringLiteral(">") : QStringLiteral(" ");
         message += QStringLiteral("%1%2 expected: %3\n")
@@ -57,11 +60,13 @@ QString Visible(const QByteArray& line) {
 }
 
 ::testing::AssertionResult MatchesGolden(const QString& goldenName, const QString& actualPath) {
-    return MatchesGoldenBytes(goldenName, ReadFileBytes(actualPath)) << " (" << actualPath.toStdString() << ")";
+    return MatchesGoldenBytes(goldenName, ReadFileBytes(actualPath))
+           << " (" << actualPath.toStdString() << ")";
 }
 
 ::testing::AssertionResult MatchesGoldenBytes(const QString& goldenName, const QByteArray& actual) {
-    return SameBytes(ReadFileBytes(GoldenPath(goldenName)), actual) << " [golden " << goldenName.toStdString() << "]";
+    return SameBytes(ReadFileBytes(GoldenPath(goldenName)), actual)
+           << " [golden " << goldenName.toStdString() << "]";
 }
 
 namespace {
@@ -80,10 +85,12 @@ QStringList RelativeFiles(const QString& folder) {
     const QStringList want = RelativeFiles(golden);
     const QStringList got = RelativeFiles(actualFolder);
     if (want != got)
-        return ::testing::AssertionFailure() << "file lists differ\nexpected: " << want.join(u' ').toStdString()
-                                             << "\nactual:   " << got.join(u' ').toStdString();
+        return ::testing::AssertionFailure()
+               << "file lists differ\nexpected: " << want.join(u' ').toStdString()
+               << "\nactual:   " << got.join(u' ').toStdString();
     for (const QString& file : want) {
-        auto result = SameBytes(ReadFileBytes(golden + u'/' + file), ReadFileBytes(actualFolder + u'/' + file));
+        auto result =
+            SameBytes(ReadFileBytes(golden + u'/' + file), ReadFileBytes(actualFolder + u'/' + file));
         if (!result)
             return result << " [" << file.toStdString() << "]";
     }

@@ -1,4 +1,4 @@
-#include "FormFixture.h"
+#include "TableFixture.h"
 
 #include <QDir>
 
@@ -23,4 +23,6 @@ TDTable* AddFixtureTable(TDDatabase& database, const QString& name, const QList<
     return added;
 }
 
-QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}

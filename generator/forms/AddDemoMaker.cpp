@@ -14,20 +14,6 @@ using namespace TemplateText;
 namespace {
 constexpr int kMapBuckets = 256;
 
-QString Button(const QString& name, int left, int top, const QString& caption, int order,
-               const QString& event) {
-    static const QString snippet = QString::fromUtf8(ButtonSnippet);
-    QString button;
-    AppendSnippet(button, snippet,
-                  {{u"$ControlName$", name},
-                   {u"$Left$", DecimalText(left)},
-                   {u"$Top$", DecimalText(top)},
-                   {u"$Width$", DecimalText(FormTemplates::ButtonWidth)},
-                   {u"$Caption$", caption},
-                   {u"$Order$", DecimalText(order)},
-                   {u"{Event}", event}});
-    return button;
-}
 } // namespace
 
 TAddDemoMaker::TAddDemoMaker() {
@@ -90,14 +76,14 @@ TAddDemoMaker::FormTexts TAddDemoMaker::MakeFormTexts(const QString& prefix, con
 
     const int buttonTop = ControlGrid::ButtonTop(FControls);
     FDfmDeclare +=
-        Button(buttonName, FormTemplates::SaveButtonLeft, buttonTop,
-               ToDfmString(QString::fromUtf8(FormTemplates::SaveCaption)), FControls, buttonEvent) +
+        ButtonText(buttonName, FormTemplates::SaveButtonLeft, buttonTop, FormTemplates::ButtonWidth,
+                   ToDfmString(QString::fromUtf8(FormTemplates::SaveCaption)), FControls, buttonEvent) +
         CrLf;
-    FDfmDeclare +=
-        Button(QString::fromUtf8(FormTemplates::CancelControlName), FormTemplates::CancelButtonLeft,
-               buttonTop, ToDfmString(QString::fromUtf8(FormTemplates::CancelCaption)), FControls + 1,
-               QString::fromUtf8(FormTemplates::CancelEvent)) +
-        CrLf;
+    FDfmDeclare += ButtonText(QString::fromUtf8(FormTemplates::CancelControlName),
+                              FormTemplates::CancelButtonLeft, buttonTop, FormTemplates::ButtonWidth,
+                              ToDfmString(QString::fromUtf8(FormTemplates::CancelCaption)), FControls + 1,
+                              QString::fromUtf8(FormTemplates::CancelEvent)) +
+                   CrLf;
     texts.Form = ReplaceTokens(
         texts.Form, {{QStringLiteral("$Height$"), QString::number(ControlGrid::ClientHeight(FControls))},
                      {QStringLiteral("{Subobject}"), FDfmDeclare},

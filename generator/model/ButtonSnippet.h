@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The button object of a form text, shared by the add and modify forms and the generated main
 // form. Tokens are replaced in this order: $ControlName$, $Left$, $Top$, $Width$, $Caption$,
 // $Order$, {Event}. Each line ends in CR LF.
@@ -12,3 +14,7 @@ constexpr const char* ButtonSnippet = "  object Btn$ControlName$: TButton\r\n"
                                       "    TabOrder = $Order$\r\n"
                                       "    {Event}\r\n"
                                       "  end\r\n";
+
+// The snippet with its tokens replaced, in the order above.
+QString ButtonText(const QString& name, int left, int top, int width, const QString& caption, int order,
+                   const QString& event);

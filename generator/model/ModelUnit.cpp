@@ -42,7 +42,8 @@ QString TDTable::MakeModelUnit() const {
         part += kCrLf;
     };
     for (const TDField* field : fields) {
-        const std::initializer_list<QString> values{FTablename, field->FieldName(), PascalString(field->Remark())};
+        const std::initializer_list<QString> values{FTablename, field->FieldName(),
+                                                    PascalString(field->Remark())};
         appendLine(declarations, FieldDeclaration, values);
         appendLine(publicPart, Property, values);
         appendLine(constructorPart, CreateField, values);

@@ -1,7 +1,6 @@
 #include "ButtonSnippet.h"
 #include "GeneratedFile.h"
 #include "ProjectUnitTemplate.h"
-#include "ReplaceAll.h"
 #include "Table_Model.h"
 #include "TemplateFill.h"
 
@@ -73,16 +72,9 @@ QStringList MainForm(const QStringList& tables) {
     AppendItems(items, MainFormHead, {});
     for (qsizetype i = 0; i < tables.size(); ++i) {
         const QString& table = tables[i];
-        QString button = QString::fromLatin1(ButtonSnippet);
-        button = ReplaceAll(button, QStringLiteral("$ControlName$"), table);
-        button = ReplaceAll(button, QStringLiteral("$Left$"),
-                            QString::number(ButtonLeft + ButtonColumnStep * (i % 2)));
-        button =
-            ReplaceAll(button, QStringLiteral("$Top$"), QString::number(ButtonTop + ButtonRowStep * (i / 2)));
-        button = ReplaceAll(button, QStringLiteral("$Width$"), QString::number(ButtonWidth));
-        button = ReplaceAll(button, QStringLiteral("$Caption$"), Fill(ButtonCaption, {table}));
-        button = ReplaceAll(button, QStringLiteral("$Order$"), QString::number(i));
-        button = ReplaceAll(button, QStringLiteral("{Event}"), Fill(ButtonEvent, {table}));
+        const QString button = ButtonText(table, ButtonLeft + ButtonColumnStep * int(i % 2),
+                                          ButtonTop + ButtonRowStep * int(i / 2), ButtonWidth,
+                                          Fill(ButtonCaption, {table}), int(i), Fill(ButtonEvent, {table}));
         items << button;
     }
     items << QString::fromLatin1(MainFormEnd);

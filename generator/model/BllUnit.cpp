@@ -57,6 +57,8 @@ class BllUnitWriter {
             const std::string_view text(line);
             if (text == ConnectionPrologueMark)
                 Append(ConnectionPrologue);
+            else if (text == OpenQueryMark)
+                Append(OpenQuery);
             else if (text == ExceptionEpilogueMark)
                 Append(ExceptionEpilogue);
             else if (text == AddColumnsMark)

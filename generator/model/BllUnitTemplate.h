@@ -17,12 +17,27 @@ constexpr const char* DeleteListOrColumnsMark = "{DeleteListOrColumns}";
 // One assignment per column that is not auto-increment.
 constexpr const char* UpdateAssignmentsMark = "{UpdateAssignments}";
 constexpr const char* ColumnsMark = "{Columns}";
+// The end of both GetDataSet methods: the caller's query opened on the object's connection.
+constexpr const char* OpenQueryMark = "{OpenQuery}";
 
 constexpr const char* ConnectionPrologue[] = {
     "  try",
     "  If FadoConnection.Connected=False then ",
     "  FadoConnection.Connected:=True;",
     "  Fadoqry.Close;",
+};
+
+constexpr const char* OpenQuery[] = {
+    "  Qry.Close;",
+    "  if not assigned(Qry.Connection) then",
+    "  begin",
+    "    qry.Connection:=self.FadoConnection ;",
+    "    If FadoConnection.Connected=False then",
+    "    FadoConnection.Connected:=True;",
+    "  end;",
+    "  Qry.Sql.text:=Sqlstr;",
+    "  try",
+    "  Qry.Open;",
 };
 
 constexpr const char* ExceptionEpilogue[] = {
@@ -199,16 +214,7 @@ constexpr const char* Tail[] = {
     "  Sqlstr:='Select {Columns} From %1';",
     "  If Trim(strWhere)<>'' then ",
     "  Sqlstr:=Sqlstr+' where '+sTrWhere;",
-    "  Qry.Close;",
-    "  if not assigned(Qry.Connection) then",
-    "  begin",
-    "    qry.Connection:=self.FadoConnection ;",
-    "    If FadoConnection.Connected=False then",
-    "    FadoConnection.Connected:=True;",
-    "  end;",
-    "  Qry.Sql.text:=Sqlstr;",
-    "  try",
-    "  Qry.Open;",
+    OpenQueryMark,
     ExceptionEpilogueMark,
 
     "Procedure TBLL%1.GetDataSet(Top:integer;StrWhere,orderby:string;Qry:Tadoquery);",
@@ -221,16 +227,7 @@ constexpr const char* Tail[] = {
     "  Sqlstr:=Sqlstr+' where '+sTrWhere;",
     "  If Trim(orderby)<>'' then ",
     "  Sqlstr:=Sqlstr+' Order by '+orderby;",
-    "  Qry.Close;",
-    "  if not assigned(Qry.Connection) then",
-    "  begin",
-    "    qry.Connection:=self.FadoConnection ;",
-    "    If FadoConnection.Connected=False then",
-    "    FadoConnection.Connected:=True;",
-    "  end;",
-    "  Qry.Sql.text:=Sqlstr;",
-    "  try",
-    "  Qry.Open;",
+    OpenQueryMark,
     ExceptionEpilogueMark,
 
     "Function TBLL%1.DeleteList(Model:Tmodel%1):Boolean;",

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times vorlan-gen on a synthetic schema (all layers) against copying the tree it produced, and
 # reports its peak memory. Targets: generation at most twice the copy time, peak under 150 MB.
-# Usage: bench/run.sh [TABLES] [COLUMNS]   (default 1000 x 30)
+# Usage: bench/run.sh [TABLES] [COLUMNS]   (default 1000 x 30); VORLAN_GEN names another build to time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +9,7 @@ tables=${1:-1000}
 columns=${2:-30}
 runs=3
 work=bench/work
-generator=build/generator/cli/vorlan-gen
+generator=${VORLAN_GEN:-build/generator/cli/vorlan-gen}
 
 [ -x "$generator" ] || { scripts/setup.sh; scripts/build.sh normal; }
 rm -rf "$work" && mkdir -p "$work"

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config python3 time
-  qt6-base-dev libicu-dev libgtest-dev
+  qt6-base-dev libicu-dev libgtest-dev libdtl-dev
   unixodbc-dev tdsodbc freetds-bin
   xvfb xauth fonts-wqy-zenhei
   fp-compiler fp-units-fcl fp-units-db

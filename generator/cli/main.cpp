@@ -1,8 +1,5 @@
 // vorlan-gen: the generation job without windows.
-#include "job/GenerationLayers.h"
-#include "model/AnsiEncoder.h"
-#include "model/GeneratedFile.h"
-#include "model/Snapshot.h"
+#include "job/GenerationJob.h"
 #include "model/VorlanError.h"
 
 #include <QCommandLineParser>
@@ -11,6 +8,8 @@
 #include <QFileInfo>
 #include <cstdio>
 
+using namespace vorlan;
+
 namespace {
 
 void Print(FILE* stream, const QString& text) {
@@ -18,29 +17,46 @@ void Print(FILE* stream, const QString& text) {
     std::fputc('\n', stream);
 }
 
-int Run(const QCommandLineParser& options) {
+GenerationRequest Request(const QCommandLineParser& options) {
     if (options.isSet(QStringLiteral("connection")))
-        throw VorlanError(QStringLiteral("--connection: loading from a server is not built yet; use --snapshot."));
+        throw VorlanError(ErrorKind::Other,
+                          QStringLiteral("--connection: loading from a server is not built yet; use --snapshot."));
     if (!options.isSet(QStringLiteral("snapshot")))
-        throw VorlanError(QStringLiteral("Give the schema with --snapshot FILE."));
+        throw VorlanError(ErrorKind::Other, QStringLiteral("Give the schema with --snapshot FILE."));
     if (!options.isSet(QStringLiteral("out")))
-        throw VorlanError(QStringLiteral("Give the output folder with --out DIR."));
+        throw VorlanError(ErrorKind::Other, QStringLiteral("Give the output folder with --out DIR."));
+    if (options.isSet(QStringLiteral("diff")) && !options.isSet(QStringLiteral("check")))
+        throw VorlanError(ErrorKind::Other, QStringLiteral("--diff goes with --check."));
+    GenerationRequest request;
+    request.snapshot = options.value(QStringLiteral("snapshot"));
+    request.outputFolder = options.value(QStringLiteral("out"));
+    request.layers = GenerationLayers::Parse(options.value(QStringLiteral("layers")));
+    request.codePage = options.value(QStringLiteral("encoding"));
+    request.progress = [](const QString& text) { Print(stderr, text); };
+    return request;
+}
 
-    const GenerationLayers layers = GenerationLayers::Parse(options.value(QStringLiteral("layers")));
-    const AnsiEncoder encoding(options.value(QStringLiteral("encoding")));
-    const QString snapshot = options.value(QStringLiteral("snapshot"));
-    std::unique_ptr<TDDatabase> database = Snapshot::Load(snapshot);
-    database->SetEncoding(encoding);
-    Print(stderr, QStringLiteral("Loaded %1 tables of %2 from %3")
-                      .arg(database->Tables().size())
-                      .arg(database->DBNAME(), snapshot));
-
-    const QString out = QFileInfo(options.value(QStringLiteral("out"))).absoluteFilePath();
-    GeneratedFile::EnsureFolder(out);
-    database->SetSavePath(QDir::toNativeSeparators(out));
-    RunEmitters(*database, layers);
-    Print(stdout, QStringLiteral("Generated files written to %1").arg(QDir::toNativeSeparators(out)));
+int Generate(const GenerationRequest& request) {
+    RunGeneration(request);
+    Print(stdout, QStringLiteral("Generated files written to %1")
+                      .arg(QDir::toNativeSeparators(QFileInfo(request.outputFolder).absoluteFilePath())));
     return 0;
+}
+
+// 0: the folder holds what would be generated; 1: files to add or change, listed.
+int Check(const GenerationRequest& request, bool withDiffs) {
+    const QList<TreeDifference> differences = CheckGeneration(request, withDiffs);
+    for (const TreeDifference& difference : differences) {
+        const bool added = difference.kind == TreeDifference::Kind::Added;
+        Print(stdout, (added ? QStringLiteral("added   ") : QStringLiteral("changed ")) + difference.path);
+        if (withDiffs)
+            std::fputs(difference.diff.toLocal8Bit().constData(), stdout);
+    }
+    if (differences.isEmpty())
+        Print(stderr, QStringLiteral("Up to date."));
+    else
+        Print(stderr, QStringLiteral("%1 files to add or change.").arg(differences.size()));
+    return differences.isEmpty() ? 0 : 1;
 }
 
 } // namespace
@@ -60,13 +76,19 @@ int main(int argc, char* argv[]) {
          QStringLiteral("LIST"), QStringLiteral("model,bll,ui")},
         {QStringLiteral("encoding"), QStringLiteral("Code page of the generated files (default windows-936)."),
          QStringLiteral("NAME"), QString::fromLatin1(AnsiEncoder::DefaultCodePage)},
+        {QStringLiteral("check"),
+         QStringLiteral("Write nothing; list the files that would be added or changed. Exit code 0: up to date, "
+                        "1: not, 2: error.")},
+        {QStringLiteral("diff"), QStringLiteral("With --check: show a unified diff of each changed file.")},
         {QStringLiteral("connection"), QStringLiteral("OLE DB connection string of a server."), QStringLiteral("TEXT")},
     });
     options.process(app);
+    const bool check = options.isSet(QStringLiteral("check"));
     try {
-        return Run(options);
+        const GenerationRequest request = Request(options);
+        return check ? Check(request, options.isSet(QStringLiteral("diff"))) : Generate(request);
     } catch (const VorlanError& error) {
         Print(stderr, QStringLiteral("vorlan-gen: ") + error.Message());
-        return 1;
+        return check ? 2 : 1;
     }
 }

@@ -1,19 +1,19 @@
-#include "AddDemoMaker.h"
+#include "forms/AddDemoMaker.h"
 
-#include "AddFormTemplates.h"
-#include "ControlGrid.h"
-#include "ControlSnippets.h"
-#include "DfmString.h"
-#include "FormTemplates.h"
-#include "TemplateText.h"
-#include "model/ButtonSnippet.h"
-#include "model/GeneratedFile.h"
+#include "forms/AddFormTemplates.h"
+#include "forms/ControlGrid.h"
+#include "forms/ControlSnippets.h"
+#include "forms/DfmString.h"
+#include "forms/FormTemplates.h"
+#include "text/ButtonSnippet.h"
+#include "text/TemplateText.h"
+
+namespace vorlan {
 
 using namespace TemplateText;
 
 namespace {
 constexpr int kMapBuckets = 256;
-
 } // namespace
 
 TAddDemoMaker::TAddDemoMaker() {
@@ -33,7 +33,7 @@ void TAddDemoMaker::AddLabelEdit(const QString& Fieldname, const QString& Remark
                    {u"$Order$", DecimalText(n)}});
     FDfmDeclare += CrLf;
     ++FControls;
-    AppendLine(FPasDeclare, ControlSnippets::LabeledEditDeclaration, {Fieldname});
+    AppendLine(FPasDeclare, ControlSnippets::LabeledEditDeclaration, {{"Column", Fieldname}});
     FlbledtTable.Put(Fieldname, nullptr);
 }
 
@@ -56,8 +56,8 @@ void TAddDemoMaker::AddDateTime(const QString& Fieldname, const QString& Remark)
                    {u"$Caption$", EditCaption(Fieldname, Remark)}});
     FDfmDeclare += CrLf;
     ++FControls;
-    AppendLine(FPasDeclare, ControlSnippets::DateTimePickerDeclaration, {Fieldname});
-    AppendLine(FPasDeclare, ControlSnippets::DateTimeLabelDeclaration, {Fieldname});
+    AppendLine(FPasDeclare, ControlSnippets::DateTimePickerDeclaration, {{"Column", Fieldname}});
+    AppendLine(FPasDeclare, ControlSnippets::DateTimeLabelDeclaration, {{"Column", Fieldname}});
     FdatetimeTable.Put(Fieldname, nullptr);
 }
 
@@ -72,7 +72,7 @@ TAddDemoMaker::FormTexts TAddDemoMaker::MakeFormTexts(const QString& prefix, con
         formTemplate, {{QStringLiteral("$Unitname$"), unitname}, {QStringLiteral("$Caption$"), unitname}});
     texts.Unit =
         ReplaceTokens(unitTemplate, {{QStringLiteral("$Unitname$"), unitname},
-                                     {QStringLiteral("{TopUse}"), Fill(FormTemplates::TopUse, {Ftblname})}});
+                                     {QStringLiteral("{TopUse}"), Fill(FormTemplates::TopUse, {{"Table", Ftblname}})}});
 
     const int buttonTop = ControlGrid::ButtonTop(FControls);
     FDfmDeclare +=
@@ -94,30 +94,31 @@ TAddDemoMaker::FormTexts TAddDemoMaker::MakeFormTexts(const QString& prefix, con
     return texts;
 }
 
-void TAddDemoMaker::Save(const QString& fileName, const QString& text) const {
-    GeneratedFile::SaveText(GeneratedFile::PathIn(Fsavepath, fileName), text, FEncoding);
+GeneratedFiles TAddDemoMaker::Files(const QString& fileName, const QString& unit, const QString& form) {
+    return {{fileName + QStringLiteral(".pas"), unit, LineRule::WholeText},
+            {fileName + QStringLiteral(".dfm"), form, LineRule::WholeText}};
 }
 
-void TAddDemoMaker::MakeDemo() {
+GeneratedFiles TAddDemoMaker::MakeDemo() {
     using namespace AddFormTemplates;
     FormTexts texts = MakeFormTexts(QString::fromUtf8(Prefix), QString::fromUtf8(AddControlName),
                                     QString::fromUtf8(AddEvent), QString(), EachLine(Declarations));
 
-    const QStringList table{Ftblname};
+    const std::initializer_list<Placeholder> table{{"Table", Ftblname}};
     QString handler = EachLine(HandlerHead, table);
     if (!FGuidField.isEmpty())
         AppendLine(handler, GuidDeclaration);
     AppendLines(handler, HandlerBegin, table);
     if (!FGuidField.isEmpty())
-        AppendLines(handler, NewGuid, {Ftblname, FGuidField});
+        AppendLines(handler, NewGuid, {{"GuidKey", FGuidField}});
     for (const QString& name : FlbledtTable.Keys())
-        AppendLine(handler, EditAssignment, {Ftblname, name});
+        AppendLine(handler, EditAssignment, {{"Column", name}});
     for (const QString& name : FdatetimeTable.Keys())
-        AppendLine(handler, PickerAssignment, {Ftblname, name});
+        AppendLine(handler, PickerAssignment, {{"Column", name}});
     AppendLines(handler, HandlerTail, table);
     texts.Unit = ReplaceTokens(texts.Unit, {{QStringLiteral("{DoFunction}"), handler}});
 
-    const QString fileName = QStringLiteral("Unit") + QString::fromUtf8(Prefix) + Ftblname;
-    Save(fileName + QStringLiteral(".pas"), texts.Unit);
-    Save(fileName + QStringLiteral(".dfm"), texts.Form);
+    return Files(QStringLiteral("Unit") + QString::fromUtf8(Prefix) + Ftblname, texts.Unit, texts.Form);
 }
+
+} // namespace vorlan

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "model/AnsiEncoder.h"
 #include "model/HashTable.h"
+#include "model/GeneratedFile.h"
 
 #include <QString>
 
-// Writes the add form of one table (unit and form text). Columns arrive one by one through
+namespace vorlan {
+
+// Builds the add form of one table (unit and form text). Columns arrive one by one through
 // AddLabelEdit and AddDateTime, which lay out their controls; MakeDemo then adds the buttons and
-// writes the files. The modify and query makers build on its state. A maker is used once.
+// returns the two files. The modify and query makers build on its state. A maker is used once.
 class TAddDemoMaker {
   public:
     TAddDemoMaker();
@@ -17,18 +19,13 @@ class TAddDemoMaker {
 
     const QString& Tblname() const { return Ftblname; }
     void SetTblname(const QString& name) { Ftblname = name; }
-    // The output folder, ending in a separator; it must exist.
-    const QString& SavePath() const { return Fsavepath; }
-    void SetSavePath(const QString& path) { Fsavepath = path; }
     // The GUID key column, or another key column that is not auto-increment; empty if none.
     const QString& guidField() const { return FGuidField; }
     void SetguidField(const QString& name) { FGuidField = name; }
-    const AnsiEncoder& Encoding() const { return FEncoding; }
-    void SetEncoding(const AnsiEncoder& encoding) { FEncoding = encoding; }
 
     void AddLabelEdit(const QString& Fieldname, const QString& Remark);
     void AddDateTime(const QString& Fieldname, const QString& Remark);
-    void MakeDemo();
+    GeneratedFiles MakeDemo();
 
   protected:
     struct FormTexts {
@@ -39,11 +36,10 @@ class TAddDemoMaker {
     // place; what is left to fill is the unit's {PublicFunction} and {DoFunction}.
     FormTexts MakeFormTexts(const QString& prefix, const QString& buttonName, const QString& buttonEvent,
                             const QString& formEvent, const QString& declarations);
-    // Writes text + CR LF into the output folder.
-    void Save(const QString& fileName, const QString& text) const;
+    // The unit and form files named fileName + ".pas" and ".dfm", each text followed by CR LF.
+    static GeneratedFiles Files(const QString& fileName, const QString& unit, const QString& form);
 
     QString Ftblname;
-    QString Fsavepath;
     qint32 FControls = 0;
     // Declarations for the unit text and child objects for the form text, each line ending in CR LF.
     QString FPasDeclare;
@@ -52,5 +48,6 @@ class TAddDemoMaker {
     // Insertion-ordered column names; only the query maker stores a text (its caption source).
     THashTable<QString> FlbledtTable;
     THashTable<QString> FdatetimeTable;
-    AnsiEncoder FEncoding;
 };
+
+} // namespace vorlan

@@ -1,7 +1,9 @@
 #pragma once
 
+namespace vorlan {
+
 // What the add form puts into the add/modify templates (FormTemplates.h). Lines are each followed
-// by CR LF; %1 = table name, %2 = column name.
+// by CR LF.
 namespace AddFormTemplates {
 
 constexpr const char* Prefix = "Add";
@@ -17,32 +19,34 @@ constexpr const char* Declarations[] = {
 
 // The add handler creates the entity, fills it from the controls and hands it to the logic object.
 constexpr const char* HandlerHead[] = {
-    "Procedure TFormAdd%1.OnAddClick(Sender:Tobject);",
-    "var Model:Tmodel%1;",
-    "BLL:TBll%1;",
+    "Procedure TFormAdd{Table}.OnAddClick(Sender:Tobject);",
+    "var Model:Tmodel{Table};",
+    "BLL:TBll{Table};",
 };
-// Only with a GUID key (%2 = its column).
+// Only with a GUID key.
 constexpr const char* GuidDeclaration = "Guid:Tguid;";
 constexpr const char* HandlerBegin[] = {
     "Begin",
     "//请自行编写检验过程",
-    "  Model:=Tmodel%1.Create;",
-    "  Bll:=Tbll%1.Create(DataModule1.Con1);",
+    "  Model:=Tmodel{Table}.Create;",
+    "  Bll:=Tbll{Table}.Create(DataModule1.Con1);",
 };
 constexpr const char* NewGuid[] = {
     "  CreateGuid(Guid);",
-    "  Model.%2.value:=GuidTostring(Guid);",
+    "  Model.{GuidKey}.value:=GuidTostring(Guid);",
 };
-constexpr const char* EditAssignment = "  Model.%2.value:=lbledt%2.Text;";
-constexpr const char* PickerAssignment = "  Model.%2.Value:=pick%2.DateTime;";
+constexpr const char* EditAssignment = "  Model.{Column}.value:=lbledt{Column}.Text;";
+constexpr const char* PickerAssignment = "  Model.{Column}.Value:=pick{Column}.DateTime;";
 constexpr const char* HandlerTail[] = {
     "  if Bll.add(Model) then ",
     "  Self.ModalResult:=Mrok;",
     "End;",
-    "Procedure TFormAdd%1.OnCancelClick(Sender:Tobject);",
+    "Procedure TFormAdd{Table}.OnCancelClick(Sender:Tobject);",
     "Begin",
     "  Self.Close;",
     "End;",
 };
 
 } // namespace AddFormTemplates
+
+} // namespace vorlan

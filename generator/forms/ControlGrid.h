@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vorlan {
+
 // Layout of the column controls on the add and modify forms: two columns of rows, filled in
 // column order; n is the index of the control (0, 1, ...).
 namespace ControlGrid {
@@ -31,3 +33,5 @@ constexpr int ClientHeight(int controls) {
 }
 
 } // namespace ControlGrid
+
+} // namespace vorlan

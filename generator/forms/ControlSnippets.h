@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vorlan {
+
 // Column controls of the form texts and their unit declarations. Snippet tokens are replaced in
 // this order: $ControlName$, $Left$, $Top$, $Width$, $Caption$, $Order$. Each line ends in CR LF.
 // The button snippet is shared with the main form: model/ButtonSnippet.h.
@@ -44,9 +46,11 @@ constexpr const char* DateTimeLabel[] = {
     "  end",
 };
 
-// Unit declarations, %1 = column name.
-constexpr const char* LabeledEditDeclaration = "    lbledt%1:TLabeledEdit;";
-constexpr const char* DateTimePickerDeclaration = "    pick%1:TDateTimePicker;";
-constexpr const char* DateTimeLabelDeclaration = "    lbl%1:TLabel;";
+// Unit declarations.
+constexpr const char* LabeledEditDeclaration = "    lbledt{Column}:TLabeledEdit;";
+constexpr const char* DateTimePickerDeclaration = "    pick{Column}:TDateTimePicker;";
+constexpr const char* DateTimeLabelDeclaration = "    lbl{Column}:TLabel;";
 
 } // namespace ControlSnippets
+
+} // namespace vorlan

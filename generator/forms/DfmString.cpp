@@ -1,4 +1,6 @@
-#include "DfmString.h"
+#include "forms/DfmString.h"
+
+namespace vorlan {
 
 namespace {
 const QString kQuote = QStringLiteral("'");
@@ -57,3 +59,5 @@ QString ToDfmString(const QString& text) {
 QString EditCaption(const QString& fieldName, const QString& remark) {
     return IsBlank(remark) ? Quoted(fieldName) : ToDfmString(remark);
 }
+
+} // namespace vorlan

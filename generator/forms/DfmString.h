@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vorlan {
+
 // Captions of the form-description files, which are read as string expressions of quoted ASCII
 // runs and "#" + decimal character codes.
 
@@ -15,3 +17,5 @@ QString ToDfmString(const QString& text);
 // Caption of a column control on the add and modify forms: the encoded description, or the
 // column name unencoded between quotes when the description is blank.
 QString EditCaption(const QString& fieldName, const QString& remark);
+
+} // namespace vorlan

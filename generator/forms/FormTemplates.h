@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vorlan {
+
 // The form text and the unit text that the add and modify forms start from; the lines are
 // separated by CR LF, the last one has no line end of its own. The brace tokens the makers do not
 // fill ({PrivateFunction}, {uses}, and {PublicFunction} in the add unit) stay: in Object Pascal
@@ -51,8 +53,8 @@ constexpr const char* Unit[] = {
     "end.",
 };
 
-// Value of {TopUse}: the table's entity and logic units (%1 = table name).
-constexpr const char* TopUse = ",DZModel%1,BLL%1";
+// Value of {TopUse}: the table's entity and logic units.
+constexpr const char* TopUse = ",DZModel{Table},BLL{Table}";
 
 // The two buttons below the column controls: the form's own button (save) and cancel.
 constexpr int SaveButtonLeft = 60;
@@ -65,3 +67,5 @@ constexpr const char* CancelControlName = "Cancel";
 constexpr const char* CancelEvent = "Onclick=OnCancelClick";
 
 } // namespace FormTemplates
+
+} // namespace vorlan

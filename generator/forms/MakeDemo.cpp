@@ -1,14 +1,16 @@
-#include "AddDemoMaker.h"
-#include "DataModuleTemplates.h"
-#include "ModiDemoMaker.h"
-#include "QryDemoMaker.h"
-#include "TemplateText.h"
+#include "forms/AddDemoMaker.h"
+#include "forms/DataModuleTemplates.h"
+#include "forms/ModiDemoMaker.h"
+#include "forms/QryDemoMaker.h"
 #include "model/FieldType.h"
-#include "model/GeneratedFile.h"
-#include "model/OrderedParallel.h"
 #include "model/Table_Model.h"
+#include "text/TemplateText.h"
 
-void TDTable::MakeDemo() {
+#include <iterator>
+
+namespace vorlan {
+
+GeneratedFiles TDTable::MakeDemo() {
     if (!FAddMaker)
         FAddMaker = std::make_shared<TAddDemoMaker>();
     if (!FModiMaker)
@@ -18,8 +20,6 @@ void TDTable::MakeDemo() {
     for (TAddDemoMaker* maker : {FAddMaker.get(), static_cast<TAddDemoMaker*>(FModiMaker.get()),
                                  static_cast<TAddDemoMaker*>(FqryMaker.get())}) {
         maker->SetTblname(FTablename);
-        maker->SetSavePath(FsavePath);
-        maker->SetEncoding(Encoding());
     }
 
     for (const TDField* field : Fields()) {
@@ -64,9 +64,13 @@ void TDTable::MakeDemo() {
         }
     }
 
-    FAddMaker->MakeDemo();
-    FModiMaker->MakeDemo();
-    FqryMaker->MakeDemo();
+    GeneratedFiles files = FAddMaker->MakeDemo();
+    const auto append = [&files](GeneratedFiles more) {
+        std::move(more.begin(), more.end(), std::back_inserter(files));
+    };
+    append(FModiMaker->MakeDemo());
+    append(FqryMaker->MakeDemo());
+    return files;
 }
 
 void TDTable::ReleaseDemoMakers() {
@@ -75,17 +79,20 @@ void TDTable::ReleaseDemoMakers() {
     FqryMaker.reset();
 }
 
-void TDDatabase::MakeDemo() {
-    const QList<TDTable*> tables = Tables();
-    for (TDTable* table : tables)
+FileList TDDatabase::MakeDemo() {
+    FileList files;
+    for (TDTable* table : Tables()) {
         table->SetSavePath(SavePath());
-    ForEachInOrder(tables.size(), [&](qsizetype i) {
-        tables[i]->MakeDemo();
-        tables[i]->ReleaseDemoMakers();
-    });
+        files.AddPart([table] {
+            GeneratedFiles forms = table->MakeDemo();
+            table->ReleaseDemoMakers();
+            return forms;
+        });
+    }
     using namespace DataModuleTemplates;
-    GeneratedFile::SaveText(GeneratedFile::PathIn(SavePath(), QString::fromUtf8(UnitFileName)),
-                            TemplateText::Joined(Unit), FEncoding);
-    GeneratedFile::SaveText(GeneratedFile::PathIn(SavePath(), QString::fromUtf8(FormFileName)),
-                            TemplateText::Joined(Form), FEncoding);
+    files.Add({QString::fromUtf8(UnitFileName), TemplateText::Joined(Unit), LineRule::WholeText});
+    files.Add({QString::fromUtf8(FormFileName), TemplateText::Joined(Form), LineRule::WholeText});
+    return files;
 }
+
+} // namespace vorlan

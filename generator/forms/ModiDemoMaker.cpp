@@ -1,12 +1,14 @@
-#include "ModiDemoMaker.h"
+#include "forms/ModiDemoMaker.h"
 
-#include "DfmString.h"
-#include "ModifyFormTemplates.h"
-#include "TemplateText.h"
+#include "forms/DfmString.h"
+#include "forms/ModifyFormTemplates.h"
+#include "text/TemplateText.h"
+
+namespace vorlan {
 
 using namespace TemplateText;
 
-void TModiDemoMaker::MakeDemo() {
+GeneratedFiles TModiDemoMaker::MakeDemo() {
     using namespace ModifyFormTemplates;
     FormTexts texts =
         MakeFormTexts(QString::fromUtf8(Prefix), QString::fromUtf8(SaveControlName),
@@ -15,7 +17,8 @@ void TModiDemoMaker::MakeDemo() {
     // A key is declared, and used, only when the table has one; a blank name cannot be declared.
     const bool hasIntegerKey = !IsBlank(FkeyField);
     const bool hasStringKey = !IsBlank(FGuidField);
-    const QStringList keys{Ftblname, FkeyField, FGuidField};
+    const std::initializer_list<Placeholder> keys{
+        {"Table", Ftblname}, {"IntegerKey", FkeyField}, {"StringKey", FGuidField}};
 
     QString publicBlock = Fill(PublicModel, keys);
     if (hasIntegerKey)
@@ -25,9 +28,9 @@ void TModiDemoMaker::MakeDemo() {
 
     QString handler = EachLine(SaveHead, keys);
     for (const QString& name : FlbledtTable.Keys())
-        AppendLine(handler, EditAssignment, {Ftblname, name});
+        AppendLine(handler, EditAssignment, {{"Column", name}});
     for (const QString& name : FdatetimeTable.Keys())
-        AppendLine(handler, PickerAssignment, {Ftblname, name});
+        AppendLine(handler, PickerAssignment, {{"Column", name}});
     if (hasIntegerKey && hasStringKey)
         AppendLines(handler, UpdateByBothKeys, keys);
     else if (hasIntegerKey)
@@ -37,15 +40,15 @@ void TModiDemoMaker::MakeDemo() {
     AppendLines(handler, HandlerTail, keys);
     AppendLines(handler, ShowHead, keys);
     for (const QString& name : FlbledtTable.Keys())
-        AppendLine(handler, EditShow, {Ftblname, name});
+        AppendLine(handler, EditShow, {{"Column", name}});
     for (const QString& name : FdatetimeTable.Keys())
-        AppendLine(handler, PickerShow, {Ftblname, name});
+        AppendLine(handler, PickerShow, {{"Column", name}});
     AppendLines(handler, ShowTail, keys);
 
     texts.Unit = ReplaceTokens(texts.Unit, {{QStringLiteral("{PublicFunction}"), publicBlock},
                                             {QStringLiteral("{DoFunction}"), handler}});
 
-    const QString fileName = QStringLiteral("Unit") + QString::fromUtf8(Prefix) + Ftblname;
-    Save(fileName + QStringLiteral(".pas"), texts.Unit);
-    Save(fileName + QStringLiteral(".dfm"), texts.Form);
+    return Files(QStringLiteral("Unit") + QString::fromUtf8(Prefix) + Ftblname, texts.Unit, texts.Form);
 }
+
+} // namespace vorlan

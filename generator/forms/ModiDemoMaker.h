@@ -1,8 +1,10 @@
 #pragma once
 
-#include "AddDemoMaker.h"
+#include "forms/AddDemoMaker.h"
 
-// Writes the modify form of one table: the controls and layout of the add form, a public entity
+namespace vorlan {
+
+// Builds the modify form of one table: the controls and layout of the add form, a public entity
 // field that the query form fills, and a save handler that updates the record by its key.
 class TModiDemoMaker : public TAddDemoMaker {
   public:
@@ -10,8 +12,10 @@ class TModiDemoMaker : public TAddDemoMaker {
     const QString& KeyField() const { return FkeyField; }
     void SetKeyField(const QString& name) { FkeyField = name; }
 
-    void MakeDemo();
+    GeneratedFiles MakeDemo();
 
   private:
     QString FkeyField;
 };
+
+} // namespace vorlan

@@ -1,9 +1,11 @@
-#include "QryDemoMaker.h"
+#include "forms/QryDemoMaker.h"
 
-#include "ControlSnippets.h"
-#include "DfmString.h"
-#include "QueryFormTemplates.h"
-#include "TemplateText.h"
+#include "forms/ControlSnippets.h"
+#include "forms/DfmString.h"
+#include "forms/QueryFormTemplates.h"
+#include "text/TemplateText.h"
+
+namespace vorlan {
 
 using namespace TemplateText;
 using namespace QueryFormTemplates;
@@ -41,7 +43,7 @@ void TQryDemoMaker::AddSearchBoxes() {
                        {u"$Caption$", Caption(name, *FlbledtTable.Get(name))},
                        {u"$Order$", DecimalText(i)}});
         FDfmDeclare += CrLf;
-        AppendLine(FPasDeclare, SearchBoxDeclaration, {Ftblname, name});
+        AppendLine(FPasDeclare, SearchBoxDeclaration, {{"Column", name}});
     }
 }
 
@@ -51,7 +53,9 @@ QString TQryDemoMaker::GridColumns() const {
         for (const QString& name : map->Keys()) {
             const QString caption = Caption(name, *map->Get(name));
             AppendLines(items, GridColumn,
-                        {Ftblname, name, caption, QString::number(GridWidthPerUnit * caption.size())});
+                        {{"Column", name},
+                         {"Caption", caption},
+                         {"Width", QString::number(GridWidthPerUnit * caption.size())}});
         }
     }
     // The first item follows "Columns = <" and the closing bracket the last "end", on their lines.
@@ -62,43 +66,43 @@ QString TQryDemoMaker::GridColumns() const {
 QString TQryDemoMaker::Handlers() const {
     const bool hasIntegerKey = !FkeyField.isEmpty();
     const bool hasStringKey = !FGuidField.isEmpty();
-    const QStringList table{Ftblname};
+    const std::initializer_list<Placeholder> table{{"Table", Ftblname}};
     QString text = EachLine(AddHandler, table);
 
     AppendLines(text, ModifyHandlerHead, table);
     if (hasIntegerKey)
-        AppendLine(text, GetModelByIntegerKey, {Ftblname, FkeyField});
+        AppendLine(text, GetModelByIntegerKey, {{"Table", Ftblname}, {"Key", FkeyField}});
     else if (hasStringKey)
-        AppendLine(text, GetModelByStringKey, {Ftblname, FGuidField});
+        AppendLine(text, GetModelByStringKey, {{"Table", Ftblname}, {"Key", FGuidField}});
     // The modify form saves by the key fields it declares: those of names that are not blank.
     if (!IsBlank(FkeyField))
-        AppendLine(text, SetIntegerKey, {Ftblname, FkeyField});
+        AppendLine(text, SetIntegerKey, {{"Table", Ftblname}, {"Key", FkeyField}});
     else if (!IsBlank(FGuidField))
-        AppendLine(text, SetStringKey, {Ftblname, FGuidField});
+        AppendLine(text, SetStringKey, {{"Table", Ftblname}, {"Key", FGuidField}});
     AppendLines(text, ModifyHandlerTail, table);
 
     AppendLines(text, DeleteHandlerHead, table);
     if (hasIntegerKey)
-        AppendLine(text, DeleteByIntegerKey, {Ftblname, FkeyField});
+        AppendLine(text, DeleteByIntegerKey, {{"Table", Ftblname}, {"Key", FkeyField}});
     else if (hasStringKey)
-        AppendLine(text, DeleteByStringKey, {Ftblname, FGuidField});
+        AppendLine(text, DeleteByStringKey, {{"Table", Ftblname}, {"Key", FGuidField}});
     AppendLines(text, DeleteHandlerTail, table);
 
     AppendLines(text, QueryHandlerHead, table);
     for (const QString& name : FlbledtTable.Keys().mid(0, QueryFormTemplates::SearchBoxes))
-        AppendLines(text, SearchCondition, {Ftblname, name});
+        AppendLines(text, SearchCondition, {{"Column", name}});
     AppendLines(text, QueryHandlerTail, table);
     return text;
 }
 
-void TQryDemoMaker::MakeDemo() {
+GeneratedFiles TQryDemoMaker::MakeDemo() {
     const QString unitname = QString::fromUtf8(Prefix) + Ftblname;
     static const QString formTemplate = Joined(Form);
     static const QString unitTemplate = Joined(Unit);
     QString form = ReplaceTokens(
         formTemplate, {{QStringLiteral("$Unitname$"), unitname}, {QStringLiteral("$Caption$"), unitname}});
     QString unit = ReplaceTokens(unitTemplate, {{QStringLiteral("$Unitname$"), unitname},
-                                                {QStringLiteral("{TopUse}"), Fill(TopUse, {Ftblname})}});
+                                                {QStringLiteral("{TopUse}"), Fill(TopUse, {{"Table", Ftblname}})}});
 
     FDfmDeclare.clear();
     FPasDeclare.clear();
@@ -109,7 +113,7 @@ void TQryDemoMaker::MakeDemo() {
     form = ReplaceTokens(form, {{QStringLiteral("{item}"), GridColumns()}});
     unit = ReplaceTokens(unit, {{QStringLiteral("{DoFunction}"), Handlers()}});
 
-    const QString fileName = QString::fromUtf8(FilePrefix) + Ftblname;
-    Save(fileName + QStringLiteral(".pas"), unit);
-    Save(fileName + QStringLiteral(".dfm"), form);
+    return Files(QString::fromUtf8(FilePrefix) + Ftblname, unit, form);
 }
+
+} // namespace vorlan

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "AddDemoMaker.h"
+#include "forms/AddDemoMaker.h"
 
-// Writes the query form of one table: search boxes for the first labelled-edit columns, a grid of
+namespace vorlan {
+
+// Builds the query form of one table: search boxes for the first labelled-edit columns, a grid of
 // all columns, and the handlers that open the add and modify forms, delete a row and query.
 // It lays out nothing while columns arrive: it keeps each column's caption source (its
 // description, or its name when that is blank) and builds its controls in MakeDemo.
@@ -14,7 +16,7 @@ class TQryDemoMaker : public TAddDemoMaker {
 
     void AddLabelEdit(const QString& Fieldname, const QString& Remark);
     void AddDateTime(const QString& Fieldname, const QString& Remark);
-    void MakeDemo();
+    GeneratedFiles MakeDemo();
 
   private:
     // The first labelled-edit columns as search boxes, into FDfmDeclare and FPasDeclare.
@@ -24,3 +26,5 @@ class TQryDemoMaker : public TAddDemoMaker {
 
     QString FkeyField;
 };
+
+} // namespace vorlan

@@ -1,9 +1,11 @@
 #pragma once
 
+namespace vorlan {
+
 // The query form of a table: a top panel with the query button and up to four search boxes, the
 // grid, and a bottom panel with the add, modify and delete buttons. Form and unit templates are
 // separated by CR LF, the last line without a line end of its own; other lines are each followed
-// by CR LF. %1 = table name, %2 = column name (or key column), %3 = caption, %4 = width.
+// by CR LF. In the lines: {Table}, {Column}, {Key} (a key column), {Caption} and {Width}.
 namespace QueryFormTemplates {
 
 // Unit, form class and form variable are "...query" + table; file names "UnitQuery" + table.
@@ -163,7 +165,7 @@ constexpr const char* Unit[] = {
 };
 
 // Value of {TopUse}: the table's entity, logic, add form and modify form units.
-constexpr const char* TopUse = ",DZModel%1,BLL%1,unitadd%1,unitmodify%1";
+constexpr const char* TopUse = ",DZModel{Table},BLL{Table},unitadd{Table},unitmodify{Table}";
 
 // Search boxes: the first four labelled-edit columns, side by side in the top panel (index i).
 constexpr int SearchBoxes = 4;
@@ -172,76 +174,76 @@ constexpr int SearchBoxLeft(int i) {
 }
 constexpr int SearchBoxTop = 12;
 constexpr int SearchBoxWidth = 106;
-constexpr const char* SearchBoxDeclaration = "    lbledt%2:TlabeledEdit;";
+constexpr const char* SearchBoxDeclaration = "    lbledt{Column}:TlabeledEdit;";
 
 // One grid column per column; the width is 5 per code unit of the caption.
 constexpr int GridWidthPerUnit = 5;
 constexpr const char* GridColumn[] = {
     "        item",
     "          Expanded=False",
-    "          FieldName='%2'",
+    "          FieldName='{Column}'",
     "          Title.Alignment=taCenter",
-    "          Title.Caption=%3",
-    "          Width=%4",
+    "          Title.Caption={Caption}",
+    "          Width={Width}",
     "          Visible=True",
     "        end",
 };
 
 constexpr const char* AddHandler[] = {
-    "Procedure TFormQuery%1.btnAddClick(Sender:Tobject);",
+    "Procedure TFormQuery{Table}.btnAddClick(Sender:Tobject);",
     "Begin",
-    "  if FormAdd%1.ShowModal=mrok then Showmessage('Add succ');",
+    "  if FormAdd{Table}.ShowModal=mrok then Showmessage('Add succ');",
     "End;",
 };
 
 // Loads the current row's entity by its key into the modify form and tells the form that key.
 constexpr const char* ModifyHandlerHead[] = {
-    "Procedure TFormQuery%1.btnModifyClick(Sender:Tobject);",
-    "Var Bll:Tbll%1;",
+    "Procedure TFormQuery{Table}.btnModifyClick(Sender:Tobject);",
+    "Var Bll:Tbll{Table};",
     "Begin",
     "  If AdoQuery1.RecordCount<1 then exit;",
-    "  Bll:=Tbll%1.Create(DataModule1.Con1);",
+    "  Bll:=Tbll{Table}.Create(DataModule1.Con1);",
 };
 constexpr const char* GetModelByIntegerKey =
-    "  FormModify%1.Model:=Bll.GetModel(Adoquery1.fieldbyname('%2').asinteger);";
+    "  FormModify{Table}.Model:=Bll.GetModel(Adoquery1.fieldbyname('{Key}').asinteger);";
 constexpr const char* GetModelByStringKey =
-    "  FormModify%1.Model:=Bll.GetModel(Adoquery1.fieldbyname('%2').asstring);";
-constexpr const char* SetIntegerKey = "  FormModify%1.%2:=Adoquery1.fieldbyname('%2').asinteger;";
-constexpr const char* SetStringKey = "  FormModify%1.%2:=Adoquery1.fieldbyname('%2').asstring;";
+    "  FormModify{Table}.Model:=Bll.GetModel(Adoquery1.fieldbyname('{Key}').asstring);";
+constexpr const char* SetIntegerKey = "  FormModify{Table}.{Key}:=Adoquery1.fieldbyname('{Key}').asinteger;";
+constexpr const char* SetStringKey = "  FormModify{Table}.{Key}:=Adoquery1.fieldbyname('{Key}').asstring;";
 constexpr const char* ModifyHandlerTail[] = {
-    "  if FormModify%1.ShowModal=mrok then Showmessage('Modify succ');",
+    "  if FormModify{Table}.ShowModal=mrok then Showmessage('Modify succ');",
     "End;",
 };
 
 // Deletes through the query; the deletion through the logic object is left as a comment.
 constexpr const char* DeleteHandlerHead[] = {
-    "Procedure TFormQuery%1.btndeleteClick(Sender:Tobject);",
-    "Var Bll:Tbll%1;",
+    "Procedure TFormQuery{Table}.btndeleteClick(Sender:Tobject);",
+    "Var Bll:Tbll{Table};",
     "Begin",
     "  If AdoQuery1.RecordCount<1 then exit;",
     "  if Messagebox(Self.Handle,'Do you want to Delete?','Ask',Mb_OKCancel or Mb_IconQuestion)=ID_OK then ",
     "  AdoQuery1.Delete;",
     "  //以下代码为通过调用逻辑方法进行删除",
-    "  //Bll:=Tbll%1.Create(DataModule1.Con1);",
+    "  //Bll:=Tbll{Table}.Create(DataModule1.Con1);",
 };
-constexpr const char* DeleteByIntegerKey = "  //Bll.DeleteModel(Adoquery1.fieldbyname('%2').asinteger);";
-constexpr const char* DeleteByStringKey = "  //Bll.DeleteModel(Adoquery1.fieldbyname('%2').asstring);";
+constexpr const char* DeleteByIntegerKey = "  //Bll.DeleteModel(Adoquery1.fieldbyname('{Key}').asinteger);";
+constexpr const char* DeleteByStringKey = "  //Bll.DeleteModel(Adoquery1.fieldbyname('{Key}').asstring);";
 constexpr const char* DeleteHandlerTail[] = {
     "End;",
 };
 
 // Builds the condition from the search boxes that are not blank; the box text is quoted.
 constexpr const char* QueryHandlerHead[] = {
-    "Procedure TFormQuery%1.btnQueryClick(Sender:Tobject);",
-    "Var Bll:Tbll%1;",
+    "Procedure TFormQuery{Table}.btnQueryClick(Sender:Tobject);",
+    "Var Bll:Tbll{Table};",
     "    strwhere:string;",
     "Begin",
-    "  Bll:=Tbll%1.Create(DataModule1.Con1);",
+    "  Bll:=Tbll{Table}.Create(DataModule1.Con1);",
     "  StrWhere:= '(1=1)';",
 };
 constexpr const char* SearchCondition[] = {
-    "  If trim(lbledt%2.Text)<>'' then ",
-    "  StrWhere:=StrWhere+'and (%2='+QuotedStr(Lbledt%2.Text)+')';",
+    "  If trim(lbledt{Column}.Text)<>'' then ",
+    "  StrWhere:=StrWhere+'and ({Column}='+QuotedStr(Lbledt{Column}.Text)+')';",
 };
 constexpr const char* QueryHandlerTail[] = {
     "  Bll.GetDataSet(strwhere,Adoquery1);",
@@ -250,3 +252,5 @@ constexpr const char* QueryHandlerTail[] = {
 };
 
 } // namespace QueryFormTemplates
+
+} // namespace vorlan

@@ -1,7 +1,8 @@
-#include "GenerationLayers.h"
+#include "job/GenerationLayers.h"
 
-#include "model/Table_Model.h"
 #include "model/VorlanError.h"
+
+namespace vorlan {
 
 GenerationLayers GenerationLayers::Parse(const QString& list) {
     GenerationLayers layers{false, false, false};
@@ -21,13 +22,4 @@ GenerationLayers GenerationLayers::Parse(const QString& list) {
     return layers;
 }
 
-void RunEmitters(TDDatabase& database, const GenerationLayers& layers) {
-    if (layers.model)
-        database.MakeModelUnit();
-    if (layers.bll)
-        database.MakeBllUnit();
-    if (layers.ui)
-        database.MakeDemo();
-    if (layers.model && layers.bll)
-        database.MakeProjectUnit();
-}
+} // namespace vorlan

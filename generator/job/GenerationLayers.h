@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-class TDDatabase;
+namespace vorlan {
 
 // The layers a user chose: entity units, logic units, UI forms. The project files come with
 // entity and logic together.
@@ -15,6 +16,4 @@ struct GenerationLayers {
     static GenerationLayers Parse(const QString& list);
 };
 
-// Runs the emitters of the chosen layers on a loaded model, in the fixed order: entity units,
-// logic units, UI forms, project.
-void RunEmitters(TDDatabase& database, const GenerationLayers& layers);
+} // namespace vorlan

@@ -1,6 +1,8 @@
-#include "FieldType.h"
+#include "model/FieldType.h"
 
 #include <array>
+
+namespace vorlan {
 
 namespace {
 constexpr std::array<const char*, FieldType::Count> kNames = {
@@ -30,3 +32,5 @@ std::optional<quint8> FieldType::FromName(const QString& name) {
             return quint8(code);
     return std::nullopt;
 }
+
+} // namespace vorlan

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace vorlan {
+
 // Field type codes of the data-access layer (0 ftUnknown .. 51 ftSingle); the generated code
 // names them too.
 namespace FieldType {
@@ -40,3 +42,5 @@ QString Name(int code);
 // The code of a name ("ftAutoInc" -> 14), exact spelling.
 std::optional<quint8> FromName(const QString& name);
 } // namespace FieldType
+
+} // namespace vorlan

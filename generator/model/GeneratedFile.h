@@ -1,56 +1,50 @@
 #pragma once
 
-#include "AnsiEncoder.h"
-
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
-// Writing generated files: always whole, replacing an existing file, encoded in the output code
-// page, every line ending in CR LF. File system errors are thrown as VorlanError with the
-// system's text.
-namespace GeneratedFile {
+namespace vorlan {
 
-// Splits the text at CR LF, lone CR and lone LF (a final break adds no empty line) and writes
-// every line followed by CR LF.
-void SaveLines(const QString& path, const QString& text, const AnsiEncoder& encoding);
-
-// Writes each item followed by CR LF; line breaks inside an item stay as they are.
-void SaveItems(const QString& path, const QStringList& items, const AnsiEncoder& encoding);
-
-// Writes the whole text followed by CR LF; line breaks inside it stay as they are.
-void SaveText(const QString& path, const QString& text, const AnsiEncoder& encoding);
-
-// Creates the folder with every missing parent.
-void EnsureFolder(const QString& path);
-
-// folder + name with one separator between them, whatever the folder ends in.
-QString PathIn(const QString& folder, const QString& name);
-
-// A file saved while a Collector was alive on the saving thread, not yet written.
-struct PendingFile {
-    QString path;
-    QByteArray bytes;
+// How the writer ends the lines of a file.
+enum class LineRule {
+    // Every line break (CR LF, lone CR, lone LF) becomes CR LF and the last line gets one; a final
+    // break adds no empty line.
+    EachLine,
+    // The text as it is, line breaks inside it untouched, followed by one CR LF.
+    WholeText,
 };
 
-// While alive, files saved on this thread are kept instead of written, so that texts can be
-// built on several threads and written in a fixed order.
-class Collector {
-  public:
-    Collector();
-    ~Collector();
-    Collector(const Collector&) = delete;
-    Collector& operator=(const Collector&) = delete;
+// One file an emitter produces.
+struct GeneratedFile {
+    // Relative to the output folder, "/" between folders.
+    QString path;
+    QString text;
+    LineRule rule = LineRule::EachLine;
+};
+using GeneratedFiles = std::vector<GeneratedFile>;
 
-    void Keep(PendingFile file) { FFiles.push_back(std::move(file)); }
-    std::vector<PendingFile> Take() { return std::move(FFiles); }
+// The files of one emitter: the folders it needs, then its files in parts, each part built on
+// demand. Parts do not share state, so several may be built at once; they are written in order.
+class FileList {
+  public:
+    using Part = std::function<GeneratedFiles()>;
+
+    void AddFolder(const QString& folder) { FFolders << folder; }
+    // A part of one file that is ready.
+    void Add(GeneratedFile file);
+    void AddPart(Part part) { FParts.push_back(std::move(part)); }
+
+    const QStringList& Folders() const { return FFolders; }
+    qsizetype PartCount() const { return qsizetype(FParts.size()); }
+    GeneratedFiles BuildPart(qsizetype index) const { return FParts[size_t(index)](); }
+    // Every part built, in order.
+    GeneratedFiles BuildAll() const;
 
   private:
-    std::vector<PendingFile> FFiles;
-    Collector* FOuter;
+    QStringList FFolders;
+    std::vector<Part> FParts;
 };
 
-// Writes the files in their order; the first that fails ends it with its error.
-void WritePending(const std::vector<PendingFile>& files);
-
-} // namespace GeneratedFile
+} // namespace vorlan

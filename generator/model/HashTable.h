@@ -6,6 +6,8 @@
 #include <QVector>
 #include <cassert>
 
+namespace vorlan {
+
 // Text-keyed map of owned objects with a fixed bucket count and the keys in insertion order.
 // Put never looks for an existing entry: a key put twice has two entries and two lines in Keys,
 // and lookups find the newer one. Every consumer walks the map through Keys, so insertion order
@@ -109,3 +111,5 @@ template <class T> class THashTable {
     QVector<Item*> FBuckets;
     QStringList FKeys;
 };
+
+} // namespace vorlan

@@ -1,6 +1,8 @@
-#include "ReplaceAll.h"
+#include "model/ReplaceAll.h"
 
 #include <QStringView>
+
+namespace vorlan {
 
 QString ReplaceAll(const QString& text, const QString& pattern, const QString& replacement) {
     if (pattern.isEmpty())
@@ -27,3 +29,5 @@ QString ReplaceAll(const QString& text, const QString& pattern, const QString& r
     result += view.sliced(from);
     return result;
 }
+
+} // namespace vorlan

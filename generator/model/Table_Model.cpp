@@ -1,9 +1,11 @@
-#include "Table_Model.h"
+#include "model/Table_Model.h"
 
-#include "FieldType.h"
+#include "model/FieldType.h"
 #include "support/ProgramFolder.h"
 
 #include <QDir>
+
+namespace vorlan {
 
 TDTable::TDTable() {
     FkeyFields.SetSize(10);
@@ -29,11 +31,6 @@ void TDTable::AddKeyField(TDField* F) {
         FkeyFields.Put(F->FieldName(), F);
 }
 
-const AnsiEncoder& TDTable::Encoding() const {
-    static const AnsiEncoder defaultEncoding;
-    return Fdatabase ? Fdatabase->Encoding() : defaultEncoding;
-}
-
 TDDatabase::TDDatabase(const QString& Dname) : Fdbname(Dname), FsavePath(ProgramFolder()) {
     FTables.SetSize(100);
 }
@@ -52,3 +49,5 @@ TDTable* TDDatabase::AddTable(std::unique_ptr<TDTable> tbl) {
     FTables.Put(table->Tablename(), table);
     return table;
 }
+
+} // namespace vorlan

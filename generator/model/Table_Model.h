@@ -1,20 +1,19 @@
 #pragma once
 
-#include "AnsiEncoder.h"
-#include "HashTable.h"
+#include "model/HashTable.h"
+#include "model/GeneratedFile.h"
 
 #include <QString>
 #include <QVariant>
 #include <memory>
+
+namespace vorlan {
 
 class TDTable;
 class TDDatabase;
 class TAddDemoMaker;
 class TModiDemoMaker;
 class TQryDemoMaker;
-
-// The fixed text of Model/BaseModel.pas, each line followed by CR LF.
-QString BaseModelText();
 
 // One column of a table.
 class TDField {
@@ -70,15 +69,14 @@ class TDTable {
     QList<TDField*> Fields() const { return Ffields.Items(); }
     QList<TDField*> KeyFields() const { return FkeyFields.Items(); }
 
+    // The text of the table's entity unit and logic unit.
     QString MakeModelUnit() const;
     QString MakeBllUnit() const;
-    void MakeDemo();
-    // Drops the form makers once their forms are written: they are spent, and a large database
+    // The add, modify and query forms: unit and form text of each.
+    GeneratedFiles MakeDemo();
+    // Drops the form makers once their forms are built: they are spent, and a large database
     // would otherwise keep the text of every form in memory.
     void ReleaseDemoMakers();
-
-    // The output encoding of the database the table belongs to (the default one without).
-    const AnsiEncoder& Encoding() const;
 
   private:
     QString FTablename;
@@ -112,17 +110,17 @@ class TDDatabase {
     TDTable* AddTable(std::unique_ptr<TDTable> tbl);
     QList<TDTable*> Tables() const { return FTables.Items(); }
 
-    const AnsiEncoder& Encoding() const { return FEncoding; }
-    void SetEncoding(const AnsiEncoder& encoding) { FEncoding = encoding; }
-
-    QString MakeModelUnit();
-    QString MakeBllUnit();
-    QString MakeProjectUnit();
-    void MakeDemo();
+    // The files of each layer, paths relative to the output folder: Model/, Bll/, the forms with
+    // the data module, and the project.
+    FileList MakeModelUnit() const;
+    FileList MakeBllUnit() const;
+    FileList MakeProjectUnit() const;
+    FileList MakeDemo();
 
   private:
     QString Fdbname;
     THashTable<TDTable> FTables;
     QString FsavePath;
-    AnsiEncoder FEncoding;
 };
+
+} // namespace vorlan

@@ -2,5 +2,9 @@
 
 #include <QString>
 
+namespace vorlan {
+
 // The folder of the running executable, ending in a separator.
 QString ProgramFolder();
+
+} // namespace vorlan

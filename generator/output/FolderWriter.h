@@ -1,0 +1,24 @@
+#pragma once
+
+#include "output/FileSink.h"
+
+namespace vorlan {
+
+// Writes files into an output folder: always whole, replacing an existing file. File system errors
+// are thrown as VorlanError with the system's text.
+class FolderWriter : public FileSink {
+  public:
+    // The folder must exist (see EnsureFolder).
+    explicit FolderWriter(const QString& root) : FRoot(root) {}
+
+    void MakeFolder(const QString& folder) override;
+    void Put(const QString& path, const QByteArray& bytes) override;
+
+    // Creates the folder with every missing parent.
+    static void EnsureFolder(const QString& path);
+
+  private:
+    QString FRoot;
+};
+
+} // namespace vorlan

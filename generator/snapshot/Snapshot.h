@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/Table_Model.h"
+
+#include <QString>
+#include <memory>
+
+namespace vorlan {
+
+// The schema snapshot: a database's model as loaded, in model order, as UTF-8 JSON.
+//   { "database": "Shop", "tables": [ { "name": "Users", "primaryKey": "ID",
+//       "columns": [ { "name": "ID", "type": 14, "size": 4, "remark": "" } ] } ] }
+// "type" is a field type code 0..51 or its name; "size", "remark" and "primaryKey" may be left out.
+namespace Snapshot {
+
+// Builds the model with the calls of a live load (AddTable, AddField, AddKeyField for the column
+// named by primaryKey). Throws VorlanError naming the file, table and column of a bad entry.
+std::unique_ptr<TDDatabase> Load(const QString& path);
+std::unique_ptr<TDDatabase> Parse(const QByteArray& json, const QString& sourceName);
+
+void Save(const TDDatabase& database, const QString& path);
+QByteArray ToJson(const TDDatabase& database);
+
+} // namespace Snapshot
+
+} // namespace vorlan

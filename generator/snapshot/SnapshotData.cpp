@@ -1,0 +1,29 @@
+#include "snapshot/SnapshotData.h"
+
+namespace vorlan {
+
+std::unique_ptr<TDDatabase> BuildModel(const SnapshotData& data) {
+    auto database = std::make_unique<TDDatabase>(data.database);
+    for (const SnapshotTable& entry : data.tables) {
+        auto newTable = std::make_unique<TDTable>();
+        newTable->SetTablename(entry.name);
+        newTable->SetDatabase(database.get());
+        TDTable* table = database->AddTable(std::move(newTable));
+        if (!table)
+            continue;
+        for (const SnapshotColumn& column : entry.columns) {
+            auto field = std::make_unique<TDField>();
+            field->SetTable(table);
+            field->SetDtype(column.type);
+            field->SetFieldName(column.name);
+            field->SetRemark(column.remark);
+            field->SetSize(column.size);
+            TDField* added = table->AddField(std::move(field));
+            if (added->FieldName() == entry.primaryKey)
+                table->AddKeyField(added);
+        }
+    }
+    return database;
+}
+
+} // namespace vorlan

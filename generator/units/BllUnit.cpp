@@ -1,0 +1,154 @@
+#include "model/FieldType.h"
+#include "model/Table_Model.h"
+#include "text/TemplateFill.h"
+#include "units/BllUnitTemplate.h"
+#include "units/KeyExpressions.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace vorlan {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Assembles the lines of one logic unit.
+class BllUnitWriter {
+  public:
+    explicit BllUnitWriter(const TDTable& table) : FTable(table), FFields(table.Fields()) {}
+
+    QString Text() {
+        using namespace BllUnitTemplate;
+        // Roughly what a unit takes: a fixed part and about seven hundred characters a column.
+        FText.reserve(8192 + 768 * FFields.size());
+        const QList<TDField*> keys = FTable.KeyFields();
+        Append(InterfaceHead);
+        for (const TDField* key : keys) {
+            SetKey(key);
+            Append(KeyDeclarations);
+        }
+        Append(InterfaceTail);
+        Append(ConstructorsAndDestructor);
+        Append(Add);
+        for (const TDField* key : keys) {
+            SetKey(key);
+            Append(KeyMethods);
+        }
+        Append(Tail);
+        return FText;
+    }
+
+  private:
+    void SetKey(const TDField* key) {
+        FKey = key->FieldName();
+        FKeyType = GetPasTypeName(key->Dtype());
+        FKeyValue = GetSqlValueExpr(key->Dtype(), key->FieldName());
+    }
+
+    // The template values, with the current column and key.
+    std::array<Placeholder, 5> Values(const TDField* column = nullptr) const {
+        return {{{"Table", FTable.Tablename()},
+                 {"Column", column ? QStringView(column->FieldName()) : QStringView()},
+                 {"Key", FKey},
+                 {"KeyType", FKeyType},
+                 {"KeyValue", FKeyValue}}};
+    }
+
+    void Append(std::span<const char* const> lines) {
+        using namespace BllUnitTemplate;
+        for (const char* line : lines) {
+            const std::string_view text(line);
+            if (text == ConnectionPrologueMark)
+                Append(ConnectionPrologue);
+            else if (text == OpenQueryMark)
+                Append(OpenQuery);
+            else if (text == ExceptionEpilogueMark)
+                Append(ExceptionEpilogue);
+            else if (text == AddColumnsMark)
+                AppendPerColumn(AddColumn);
+            else if (text == GetModelValuesMark)
+                AppendPerColumn({&GetModelValue, 1});
+            else if (text == DeleteListColumnsMark)
+                AppendPerColumn(DeleteListColumn);
+            else if (text == DeleteListOrColumnsMark)
+                AppendPerColumn(DeleteListOrColumn);
+            else if (text == UpdateAssignmentsMark)
+                AppendUpdateAssignments();
+            else if (text.find(ColumnsMark) != std::string_view::npos)
+                AppendColumnList(text);
+            else {
+                FillInto(FText, line, Values());
+                FText += kCrLf;
+            }
+        }
+    }
+
+    void AppendPerColumn(std::span<const char* const> group) {
+        for (const TDField* field : FFields) {
+            const auto values = Values(field);
+            for (const char* line : group) {
+                FillInto(FText, line, values);
+                FText += kCrLf;
+            }
+        }
+    }
+
+    // Every column after the start, a line break after each fifth one unless it is the last; the
+    // final character (the last column's comma) gives way to the end.
+    void AppendColumnList(std::string_view line) {
+        using namespace BllUnitTemplate;
+        const size_t mark = line.find(ColumnsMark);
+        const QByteArray start(line.data(), qsizetype(mark));
+        const QByteArray end(line.substr(mark + std::string_view(ColumnsMark).size()).data());
+        QString list = Fill(start.constData(), Values());
+        for (qsizetype j = 0; j < FFields.size(); ++j) {
+            list += FFields[j]->FieldName() + u',';
+            if (j % 5 == 4 && j + 1 < FFields.size())
+                list += QString::fromLatin1(ColumnsLineEnd) + kCrLf + QString::fromLatin1(ColumnsLineStart);
+        }
+        list.chop(1);
+        FText += list + Fill(end.constData(), Values()) + kCrLf;
+    }
+
+    // One assignment per column that is not auto-increment; the last one ends in the WHERE clause
+    // of the current key.
+    void AppendUpdateAssignments() {
+        using namespace BllUnitTemplate;
+        QString assignments;
+        for (const TDField* field : FFields) {
+            if (field->Dtype() == FieldType::ftAutoInc)
+                continue;
+            assignments +=
+                (assignments.isEmpty() ? QString() : kCrLf) + Fill(UpdateAssignment, Values(field));
+        }
+        if (assignments.isEmpty())
+            return;
+        assignments.chop(3);
+        FText += QString::fromLatin1(UpdateLead) + assignments + Fill(UpdateWhere, Values()) + kCrLf;
+    }
+
+    const TDTable& FTable;
+    const QList<TDField*> FFields;
+    // The key column whose methods are being written: name, parameter type, value expression.
+    QString FKey, FKeyType, FKeyValue;
+    QString FText;
+};
+} // namespace
+
+QString TDTable::MakeBllUnit() const {
+    return BllUnitWriter(*this).Text();
+}
+
+FileList TDDatabase::MakeBllUnit() const {
+    FileList files;
+    files.AddFolder(QStringLiteral("Bll"));
+    for (const TDTable* table : Tables())
+        files.AddPart([table] {
+            return GeneratedFiles{{QStringLiteral("Bll/BLL") + table->Tablename() + QStringLiteral(".pas"),
+                                   table->MakeBllUnit(), LineRule::EachLine}};
+        });
+    return files;
+}
+
+} // namespace vorlan

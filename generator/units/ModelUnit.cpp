@@ -1,0 +1,81 @@
+#include "model/FieldType.h"
+#include "model/Table_Model.h"
+#include "text/TemplateFill.h"
+#include "units/ModelUnitTemplate.h"
+#include "units/PascalString.h"
+
+namespace vorlan {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+template <size_t N>
+void AppendLines(QString& text, const char* const (&lines)[N], std::initializer_list<Placeholder> values) {
+    for (const char* line : lines) {
+        FillInto(text, line, values);
+        text += kCrLf;
+    }
+}
+
+QString BaseModelText() {
+    QString text;
+    for (const char* line : ModelUnitTemplate::BaseModel)
+        text += QString::fromUtf8(line) + kCrLf;
+    return text;
+}
+} // namespace
+
+QString TDTable::MakeModelUnit() const {
+    using namespace ModelUnitTemplate;
+    const QList<TDField*> fields = Fields();
+    QString head, declarations, publicPart, constructorPart, destructorPart;
+    AppendLines(head, Head, {{"Table", FTablename}});
+    AppendLines(publicPart, PublicHead, {});
+    AppendLines(constructorPart, ImplementationHead, {{"Table", FTablename}});
+    AppendLines(destructorPart, DestructorHead, {{"Table", FTablename}});
+    declarations.reserve(32 * fields.size());
+    publicPart.reserve(publicPart.size() + 80 * fields.size());
+    constructorPart.reserve(constructorPart.size() + 128 * fields.size());
+    destructorPart.reserve(destructorPart.size() + 32 * fields.size());
+    for (const TDField* field : fields) {
+        const QString remark = PascalString(field->Remark());
+        const Placeholder values[] = {{"Table", FTablename}, {"Column", field->FieldName()}, {"Remark", remark}};
+        const auto appendLine = [&values](QString& part, const char* line) {
+            FillInto(part, line, values);
+            part += kCrLf;
+        };
+        appendLine(declarations, FieldDeclaration);
+        appendLine(publicPart, Property);
+        appendLine(constructorPart, CreateField);
+        if (field->Dtype() == FieldType::ftAutoInc)
+            appendLine(constructorPart, AutoIncType);
+        appendLine(constructorPart, FieldNameAssignment);
+        if (!field->Remark().isEmpty())
+            appendLine(constructorPart, RemarkAssignment);
+        appendLine(destructorPart, FreeField);
+    }
+    QString text;
+    text.reserve(head.size() + declarations.size() + publicPart.size() + constructorPart.size() +
+                 destructorPart.size() + 64);
+    text += head;
+    text += declarations;
+    text += publicPart;
+    text += constructorPart;
+    text += destructorPart;
+    AppendLines(text, Tail, {});
+    return text;
+}
+
+FileList TDDatabase::MakeModelUnit() const {
+    FileList files;
+    files.AddFolder(QStringLiteral("Model"));
+    files.Add({QStringLiteral("Model/BaseModel.pas"), BaseModelText(), LineRule::EachLine});
+    for (const TDTable* table : Tables())
+        files.AddPart([table] {
+            return GeneratedFiles{{QStringLiteral("Model/DZModel") + table->Tablename() + QStringLiteral(".pas"),
+                                   table->MakeModelUnit(), LineRule::EachLine}};
+        });
+    return files;
+}
+
+} // namespace vorlan

@@ -1,0 +1,93 @@
+#pragma once
+
+namespace vorlan {
+
+// Texts of the entity layer: the fixed base unit, and the lines of one table's entity unit
+// ({Table}, {Column}, and {Remark}: the column's description as a Pascal string expression).
+namespace ModelUnitTemplate {
+
+// Model/BaseModel.pas, one line per entry (several end in a blank).
+constexpr const char* BaseModel[] = {
+    "Unit BaseModel;",
+    "interface",
+    "Uses SysUtils,Classes,DB,Variants;",
+    "Type",
+    "TDZModel=Class ",
+    "Private",
+    "  FValue:Variant;",
+    "  FDtype:TfieldType;",
+    "  FIsNull:Boolean;",
+    "  FFieldName:String;",
+    "  FRemark:String;",
+    "  FSize:Integer;",
+    "procedure SetValue(v:variant);",
+    "Function GetValue:Variant;",
+    "Public",
+    "  Constructor Create;",
+    "  Function ValueToString:String;",
+    "  property Value:Variant read GetValue write SetValue;",
+    "  Property DType:TfieldType read FDtype write FDtype;",
+    "  Property IsNull:boolean read FIsnull default True;",
+    "  Property FieldName:string read FFieldname write FFieldname;",
+    "  property Remark:string read Fremark write Fremark;",
+    "  property Size:integer read Fsize write Fsize;",
+    "End;",
+    "implementation",
+    "",
+    "Constructor TDZModel.Create;",
+    "begin",
+    "  self.FIsnull:=True;",
+    "end;",
+    "Procedure TDZModel.SetValue(v: Variant);",
+    "begin",
+    "  self.Fvalue:=v;",
+    "  self.FIsNull:=false;",
+    "  if FDtype=ftAutoInc  then  exit;",
+    "  if variants.VarIsOrdinal(v) then",
+    "  self.FDtype:=FtInteger else ",
+    "  if variants.VarIsFloat(v) then",
+    "  self.FDtype:=FtFloat else ",
+    "  if variants.VarIsNumeric(v) then",
+    "  self.FDtype:=FtFloat else ",
+    "  if variants.VarIsStr(v) then",
+    "  self.FDtype:=FtString;",
+    "end;",
+    "Function TDZModel.GetValue ;",
+    "begin",
+    "  Result:=self.Fvalue ;",
+    "end;",
+    "Function TDZModel.ValueToString:string;",
+    "begin",
+    "  case FDtype of",
+    "  ftFloat,ftBCD,ftCurrency: result:=Floattostr(FValue);",
+    // Values are quoted with QuotedStr so that a quote inside them cannot end the SQL literal.
+    "  ftString,ftWideString,ftGuid,ftMemo:result:=QuotedStr(FValue);",
+    "  FtBytes,ftAutoInc,ftSmallint,ftInteger,ftWord:result:=Inttostr(FValue);",
+    "  ftBoolean:result:=Booltostr(FValue);",
+    "  ftTime,ftDateTime,ftDate:result:=''''+DateTimeTostr(FValue)+'''';",
+    "  else Result:=QuotedStr(vartostr(self.Fvalue));",
+    "  end;",
+    "end;",
+    "End.",
+};
+
+constexpr const char* Head[] = {
+    "Unit DZModel{Table};", "",        "interface", "Uses SysUtils,Classes,DB,BaseModel;", "Type",
+    "TModel{Table}=Class ", "Private",
+};
+constexpr const char* FieldDeclaration = "  F{Column}:TDZModel;";
+constexpr const char* PublicHead[] = {"Public", "Constructor Create;", "Destructor Destroy;"};
+constexpr const char* Property = "  Property {Column}:TDZModel Read F{Column} Write F{Column};";
+constexpr const char* ImplementationHead[] = {
+    "End;", "", "implementation", "", "Constructor TModel{Table}.Create;", "Begin"};
+constexpr const char* CreateField = "  F{Column}:=TDZModel.Create;";
+constexpr const char* AutoIncType = "  F{Column}.DType:=ftAutoInc;";
+constexpr const char* FieldNameAssignment = "  F{Column}.FieldName:='{Column}';";
+constexpr const char* RemarkAssignment = "  F{Column}.Remark:={Remark};";
+constexpr const char* DestructorHead[] = {"End;", "Destructor TModel{Table}.Destroy;", "Begin"};
+constexpr const char* FreeField = "  F{Column}.Free;";
+constexpr const char* Tail[] = {"  Inherited;", "End;", "", "End."};
+
+} // namespace ModelUnitTemplate
+
+} // namespace vorlan

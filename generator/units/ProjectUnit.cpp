@@ -1,0 +1,103 @@
+#include "model/Table_Model.h"
+#include "text/ButtonSnippet.h"
+#include "text/TemplateFill.h"
+#include "units/ProjectUnitTemplate.h"
+
+#include <span>
+
+namespace vorlan {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+void AppendItems(QStringList& items, std::span<const char* const> lines,
+                 std::initializer_list<Placeholder> values = {}) {
+    for (const char* line : lines)
+        items << Fill(line, values);
+}
+
+// The template filled once per table name.
+QStringList PerTable(const char* line, const QStringList& tables) {
+    QStringList lines;
+    for (const QString& table : tables)
+        lines << Fill(line, {{"Table", table}});
+    return lines;
+}
+
+QStringList ProjectFile(const QString& database, const QStringList& tables) {
+    using namespace ProjectUnitTemplate;
+    QStringList items;
+    AppendItems(items, ProjectHead, {{"Database", database}});
+    if (tables.isEmpty()) {
+        // No table units: the BaseModel line ends the uses clause.
+        items.last().chop(1);
+        items.last() += u';';
+    } else {
+        QString block;
+        for (const QString& table : tables)
+            for (const char* line : ProjectTableUnits)
+                block += Fill(line, {{"Table", table}}) + kCrLf;
+        block.chop(3);
+        items << block + u';';
+    }
+    AppendItems(items, ProjectBegin);
+    for (const QString& table : tables)
+        AppendItems(items, ProjectTableForms, {{"Table", table}});
+    AppendItems(items, ProjectEnd);
+    return items;
+}
+
+QStringList MainUnit(const QStringList& tables) {
+    using namespace ProjectUnitTemplate;
+    QStringList items;
+    AppendItems(items, MainUnitHead);
+    items << PerTable(ButtonDeclaration, tables).join(kCrLf);
+    items << PerTable(HandlerDeclaration, tables).join(kCrLf);
+    AppendItems(items, MainUnitMiddle);
+    // Without tables there is no query unit to name.
+    if (!tables.isEmpty())
+        items << QString::fromLatin1(MainUnitUsesStart) + PerTable(MainUnitUsesUnit, tables).join(u',') +
+                     QString::fromLatin1(MainUnitUsesEnd);
+    AppendItems(items, MainUnitResources);
+    QString handlers;
+    for (const QString& table : tables)
+        for (const char* line : Handler)
+            handlers += Fill(line, {{"Table", table}}) + kCrLf;
+    items << handlers;
+    items << QString::fromLatin1(MainUnitEnd);
+    return items;
+}
+
+QStringList MainForm(const QStringList& tables) {
+    using namespace ProjectUnitTemplate;
+    QStringList items;
+    AppendItems(items, MainFormHead);
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        const QString& table = tables[i];
+        const QString button = ButtonText(table, ButtonLeft + ButtonColumnStep * int(i % 2),
+                                          ButtonTop + ButtonRowStep * int(i / 2), ButtonWidth,
+                                          Fill(ButtonCaption, {{"Table", table}}), int(i),
+                                          Fill(ButtonEvent, {{"Table", table}}));
+        items << button;
+    }
+    items << QString::fromLatin1(MainFormEnd);
+    return items;
+}
+} // namespace
+
+FileList TDDatabase::MakeProjectUnit() const {
+    QStringList tables;
+    for (const TDTable* table : Tables())
+        tables << table->Tablename();
+    // Each file is a list of items, each followed by CR LF; line breaks inside an item stay.
+    const auto items = [](const QString& path, const QStringList& list) {
+        return GeneratedFile{path, list.join(kCrLf), LineRule::WholeText};
+    };
+    FileList files;
+    files.Add(items(Fdbname + QStringLiteral(".dpr"), ProjectFile(Fdbname, tables)));
+    files.Add(items(QStringLiteral("Mainunit.pas"), MainUnit(tables)));
+    files.Add(items(QStringLiteral("Mainunit.dfm"), MainForm(tables)));
+    return files;
+}
+
+} // namespace vorlan

@@ -6,10 +6,11 @@
 
 namespace vorlan {
 
-// Builds and encodes the parts of the list on the thread pool and hands their files to the sink in
-// list order, on one thread at a time, as if the parts had run one after another: a file the sink
-// refuses ends the run there, and a part that fails has the files it built before its error put
-// before that error passes on. Later parts then put nothing.
+// Makes the list's folders, then builds and encodes its parts on a thread pool and hands their files
+// to the sink in list order, on the calling thread, as if the parts had run one after another: a
+// file the sink refuses ends the run there; a part that cannot be built puts none of its files, one
+// whose file cannot be encoded puts the files before it; then its error passes on. Later parts put
+// nothing.
 void EmitFiles(const FileList& files, const AnsiEncoder& encoder, FileSink& sink);
 
 } // namespace vorlan

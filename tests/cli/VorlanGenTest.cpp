@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace vorlan;
+
 namespace {
 struct GenRun {
     int exitCode;
@@ -43,10 +45,9 @@ TEST(VorlanGen, ModelLayerFromASnapshot) {
     EXPECT_TRUE(run.out.contains(out)) << run.out.toStdString();
     EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("Model")});
-    EXPECT_TRUE(MatchesGolden(QStringLiteral("model/DZModelUsers.pas"),
-                              out + QStringLiteral("/Model/DZModelUsers.pas")));
-    EXPECT_TRUE(
-        MatchesGolden(QStringLiteral("model/BaseModel.pas"), out + QStringLiteral("/Model/BaseModel.pas")));
+    const QString expected = QStringLiteral(VORLAN_TESTS_DIR "/cases/model/expected/Model/");
+    for (const QString& unit : {QStringLiteral("DZModelUsers.pas"), QStringLiteral("BaseModel.pas")})
+        EXPECT_TRUE(MatchesFile(expected + unit, ReadFileBytes(out + QStringLiteral("/Model/") + unit)));
 }
 
 TEST(VorlanGen, EncodingOption) {
@@ -155,5 +156,5 @@ TEST(VorlanGen, DemoSchemaGivesTheWholeExpectedTree) {
         VorlanGen({QStringLiteral("--snapshot"), QStringLiteral(VORLAN_SOURCE_DIR "/examples/demo.json"),
                    QStringLiteral("--out"), out});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(TreeMatchesGolden(QStringLiteral("demo"), out));
+    EXPECT_TRUE(TreeMatches(QStringLiteral(VORLAN_TESTS_DIR "/cases/demo/expected"), out));
 }

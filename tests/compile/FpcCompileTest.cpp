@@ -1,14 +1,18 @@
+#include "job/EmitFiles.h"
 #include "model/FieldType.h"
-#include "model/KeyExpressions.h"
-#include "model/Snapshot.h"
 #include "model/Table_Model.h"
+#include "output/FolderWriter.h"
+#include "snapshot/Snapshot.h"
 #include "support/TableFixture.h"
+#include "units/KeyExpressions.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace vorlan;
 
 // The generated entity and logic units must compile. Free Pascal in Delphi mode stands in for the
 // Delphi compiler; ADODB.pas beside this file stands in for the ADO components.
@@ -60,9 +64,11 @@ void ExpectUnitsCompile(TDDatabase& database) {
     ASSERT_FALSE(fpc.isEmpty()) << "fpc not found; scripts/setup.sh installs it";
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
-    database.SetSavePath(out.path() + QStringLiteral("/gen"));
-    database.MakeModelUnit();
-    database.MakeBllUnit();
+    const QString gen = out.path() + QStringLiteral("/gen");
+    FolderWriter::EnsureFolder(gen);
+    FolderWriter writer(gen);
+    EmitFiles(database.MakeModelUnit(), AnsiEncoder(), writer);
+    EmitFiles(database.MakeBllUnit(), AnsiEncoder(), writer);
     const QString model = out.path() + QStringLiteral("/gen/Model/");
     const QString bll = out.path() + QStringLiteral("/gen/Bll/");
     const QString units = out.path() + QStringLiteral("/units");

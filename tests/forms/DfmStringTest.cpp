@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vorlan;
+
 namespace {
 struct DfmCase {
     const char16_t* text;

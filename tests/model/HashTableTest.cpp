@@ -1,8 +1,8 @@
 #include "model/HashTable.h"
 
-#include "model/ReplaceAll.h"
-
 #include <gtest/gtest.h>
+
+using namespace vorlan;
 
 namespace {
 // Counts its own destructions, to check who frees what.
@@ -84,19 +84,4 @@ TEST(HashTable, ModifyRemoveAndClear) {
     EXPECT_EQ(map.BucketCount(), 1);
     map.Put(QStringLiteral("entry without object"), nullptr);
     EXPECT_EQ(map.Get(QStringLiteral("entry without object")), nullptr);
-}
-
-TEST(ReplaceAll, ReplacesLeftToRightWithoutRescanning) {
-    struct Case {
-        const char *text, *pattern, *replacement, *expected;
-    };
-    const Case cases[] = {
-        {"$A$ and $A$", "$A$", "x", "x and x"}, {"$A$", "$A$", "$A$$A$", "$A$$A$"}, {"aaa", "aa", "b", "ba"},
-        {"{Event}", "{Event}", "", ""},         {"abc", "B", "x", "abc"},           {"", "x", "y", ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ReplaceAll(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern),
-                             QString::fromUtf8(c.replacement)),
-                  QString::fromUtf8(c.expected))
-            << c.text;
 }

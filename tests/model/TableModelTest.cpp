@@ -5,6 +5,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+using namespace vorlan;
+
 namespace {
 TDField* AddColumn(TDTable& table, const QString& name, quint8 type) {
     auto field = std::make_unique<TDField>();

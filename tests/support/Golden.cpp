@@ -5,9 +5,7 @@
 #include <QFile>
 #include <QList>
 
-QString GoldenPath(const QString& name) {
-    return QStringLiteral(VORLAN_TESTS_DIR "/golden/") + name;
-}
+namespace vorlan {
 
 QByteArray ReadFileBytes(const QString& path) {
     QFile file(path);
@@ -59,14 +57,8 @@ QString Visible(const QByteArray& line) {
     return ::testing::AssertionFailure() << message.toStdString();
 }
 
-::testing::AssertionResult MatchesGolden(const QString& goldenName, const QString& actualPath) {
-    return MatchesGoldenBytes(goldenName, ReadFileBytes(actualPath))
-           << " (" << actualPath.toStdString() << ")";
-}
-
-::testing::AssertionResult MatchesGoldenBytes(const QString& goldenName, const QByteArray& actual) {
-    return SameBytes(ReadFileBytes(GoldenPath(goldenName)), actual)
-           << " [golden " << goldenName.toStdString() << "]";
+::testing::AssertionResult MatchesFile(const QString& expectedPath, const QByteArray& actual) {
+    return SameBytes(ReadFileBytes(expectedPath), actual) << " [expected " << expectedPath.toStdString() << "]";
 }
 
 namespace {
@@ -80,8 +72,8 @@ QStringList RelativeFiles(const QString& folder) {
 }
 } // namespace
 
-::testing::AssertionResult TreeMatchesGolden(const QString& goldenFolder, const QString& actualFolder) {
-    const QString golden = GoldenPath(goldenFolder);
+::testing::AssertionResult TreeMatches(const QString& expectedFolder, const QString& actualFolder) {
+    const QString& golden = expectedFolder;
     const QStringList want = RelativeFiles(golden);
     const QStringList got = RelativeFiles(actualFolder);
     if (want != got)
@@ -96,3 +88,5 @@ QStringList RelativeFiles(const QString& folder) {
     }
     return ::testing::AssertionSuccess();
 }
+
+} // namespace vorlan

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+namespace vorlan {
+
 TDTable* AddFixtureTable(TDDatabase& database, const QString& name, const QList<FixtureColumn>& columns) {
     auto table = std::make_unique<TDTable>();
     table->SetTablename(name);
@@ -26,3 +28,5 @@ TDTable* AddFixtureTable(TDDatabase& database, const QString& name, const QList<
 QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
+
+} // namespace vorlan

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+namespace vorlan {
+
 // A column as the catalog reports it; a primary-key column is marked as key after all columns.
 struct FixtureColumn {
     QString name;
@@ -18,3 +20,5 @@ TDTable* AddFixtureTable(TDDatabase& database, const QString& name, const QList<
 
 // Names of the files directly in the folder, sorted.
 QStringList FilesIn(const QString& folder);
+
+} // namespace vorlan

@@ -1,0 +1,29 @@
+Unit DZModelC;
+
+interface
+Uses SysUtils,Classes,DB,BaseModel;
+Type
+TModelC=Class 
+Private
+  FID:TDZModel;
+Public
+Constructor Create;
+Destructor Destroy;
+  Property ID:TDZModel Read FID Write FID;
+End;
+
+implementation
+
+Constructor TModelC.Create;
+Begin
+  FID:=TDZModel.Create;
+  FID.DType:=ftAutoInc;
+  FID.FieldName:='ID';
+End;
+Destructor TModelC.Destroy;
+Begin
+  FID.Free;
+  Inherited;
+End;
+
+End.

@@ -1,0 +1,91 @@
+#include "job/EmitFiles.h"
+#include "model/VorlanError.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace vorlan;
+
+namespace {
+constexpr int kParts = 40;
+constexpr int kFailing = 23;
+
+QString Name(int part) {
+    return QStringLiteral("T%1").arg(part, 2, 10, QLatin1Char('0'));
+}
+
+// Keeps what it is given, in order; refuses one path.
+class RecordingSink : public FileSink {
+  public:
+    explicit RecordingSink(QString refused = {}) : FRefused(std::move(refused)) {}
+    void MakeFolder(const QString& folder) override { Seen << QStringLiteral("folder ") + folder; }
+    void Put(const QString& path, const QByteArray& bytes) override {
+        if (path == FRefused)
+            throw VorlanError(ErrorKind::Output, QStringLiteral("refused ") + path);
+        Seen << path + u'=' + QString::fromLatin1(bytes);
+    }
+    QStringList Seen;
+
+  private:
+    QString FRefused;
+};
+
+// Parts of two files each; the part numbered throwing throws while it is built.
+FileList Parts(int throwing = -1) {
+    FileList files;
+    files.AddFolder(QStringLiteral("Sub"));
+    for (int part = 0; part < kParts; ++part)
+        files.AddPart([part, throwing] {
+            if (part == throwing)
+                throw VorlanError(QStringLiteral("part failed"));
+            return GeneratedFiles{{Name(part) + QStringLiteral(".pas"), Name(part), LineRule::WholeText},
+                                  {Name(part) + QStringLiteral(".dfm"), QStringLiteral("a\nb"), LineRule::EachLine}};
+        });
+    return files;
+}
+
+// What the sink sees of the parts before the given one.
+QStringList SeenUpTo(int end) {
+    QStringList seen{QStringLiteral("folder Sub")};
+    for (int part = 0; part < end; ++part)
+        seen << Name(part) + QStringLiteral(".pas=") + Name(part) + QStringLiteral("\r\n")
+             << Name(part) + QStringLiteral(".dfm=a\r\nb\r\n");
+    return seen;
+}
+
+QString ErrorOf(const FileList& files, RecordingSink& sink) {
+    try {
+        EmitFiles(files, AnsiEncoder(), sink);
+    } catch (const VorlanError& error) {
+        return error.Message();
+    }
+    return QStringLiteral("<no error>");
+}
+} // namespace
+
+TEST(EmitFiles, FilesReachTheSinkInListOrderWithTheirLineRules) {
+    RecordingSink sink;
+    EmitFiles(Parts(), AnsiEncoder(), sink);
+    EXPECT_EQ(sink.Seen, SeenUpTo(kParts));
+}
+
+TEST(EmitFiles, AFileTheSinkRefusesEndsTheRunThere) {
+    RecordingSink sink(Name(kFailing) + QStringLiteral(".dfm"));
+    EXPECT_EQ(ErrorOf(Parts(), sink), QStringLiteral("refused ") + Name(kFailing) + QStringLiteral(".dfm"));
+    EXPECT_EQ(sink.Seen, SeenUpTo(kFailing) << Name(kFailing) + QStringLiteral(".pas=") + Name(kFailing) +
+                                                   QStringLiteral("\r\n"));
+}
+
+TEST(EmitFiles, APartThatFailsEndsTheRunAfterThePartsBeforeIt) {
+    RecordingSink sink;
+    EXPECT_EQ(ErrorOf(Parts(kFailing), sink), QStringLiteral("part failed"));
+    EXPECT_EQ(sink.Seen, SeenUpTo(kFailing));
+}
+
+TEST(EmitFiles, NoPartsStillMakeTheFolders) {
+    FileList files;
+    files.AddFolder(QStringLiteral("Bll"));
+    RecordingSink sink;
+    EmitFiles(files, AnsiEncoder(), sink);
+    EXPECT_EQ(sink.Seen, QStringList{QStringLiteral("folder Bll")});
+}

@@ -19,8 +19,9 @@ void Print(FILE* stream, const QString& text) {
 
 GenerationRequest Request(const QCommandLineParser& options) {
     if (options.isSet(QStringLiteral("connection")))
-        throw VorlanError(ErrorKind::Other,
-                          QStringLiteral("--connection: loading from a server is not built yet; use --snapshot."));
+        throw VorlanError(
+            ErrorKind::Other,
+            QStringLiteral("--connection: loading from a server is not built yet; use --snapshot."));
     if (!options.isSet(QStringLiteral("snapshot")))
         throw VorlanError(ErrorKind::Other, QStringLiteral("Give the schema with --snapshot FILE."));
     if (!options.isSet(QStringLiteral("out")))
@@ -65,22 +66,27 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vorlan-gen"));
     QCommandLineParser options;
-    options.setApplicationDescription(
-        QStringLiteral("Writes the Object Pascal source tree of one database: entity units, logic units, forms, "
-                       "data module and project."));
+    options.setApplicationDescription(QStringLiteral(
+        "Writes the Object Pascal source tree of one database: entity units, logic units, forms, "
+        "data module and project."));
     options.addHelpOption();
     options.addOptions({
-        {QStringLiteral("snapshot"), QStringLiteral("Schema snapshot (JSON) to generate from."), QStringLiteral("FILE")},
-        {QStringLiteral("out"), QStringLiteral("Output folder, created when missing."), QStringLiteral("DIR")},
+        {QStringLiteral("snapshot"), QStringLiteral("Schema snapshot (JSON) to generate from."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("out"), QStringLiteral("Output folder, created when missing."),
+         QStringLiteral("DIR")},
         {QStringLiteral("layers"), QStringLiteral("Layers to write: model,bll,ui (default all)."),
          QStringLiteral("LIST"), QStringLiteral("model,bll,ui")},
-        {QStringLiteral("encoding"), QStringLiteral("Code page of the generated files (default windows-936)."),
-         QStringLiteral("NAME"), QString::fromLatin1(AnsiEncoder::DefaultCodePage)},
+        {QStringLiteral("encoding"),
+         QStringLiteral("Code page of the generated files (default windows-936)."), QStringLiteral("NAME"),
+         QString::fromLatin1(AnsiEncoder::DefaultCodePage)},
         {QStringLiteral("check"),
-         QStringLiteral("Write nothing; list the files that would be added or changed. Exit code 0: up to date, "
-                        "1: not, 2: error.")},
+         QStringLiteral(
+             "Write nothing; list the files that would be added or changed. Exit code 0: up to date, "
+             "1: not, 2: error.")},
         {QStringLiteral("diff"), QStringLiteral("With --check: show a unified diff of each changed file.")},
-        {QStringLiteral("connection"), QStringLiteral("OLE DB connection string of a server."), QStringLiteral("TEXT")},
+        {QStringLiteral("connection"), QStringLiteral("OLE DB connection string of a server."),
+         QStringLiteral("TEXT")},
     });
     options.process(app);
     const bool check = options.isSet(QStringLiteral("check"));

@@ -70,9 +70,9 @@ TAddDemoMaker::FormTexts TAddDemoMaker::MakeFormTexts(const QString& prefix, con
     static const QString unitTemplate = Joined(FormTemplates::Unit);
     texts.Form = ReplaceTokens(
         formTemplate, {{QStringLiteral("$Unitname$"), unitname}, {QStringLiteral("$Caption$"), unitname}});
-    texts.Unit =
-        ReplaceTokens(unitTemplate, {{QStringLiteral("$Unitname$"), unitname},
-                                     {QStringLiteral("{TopUse}"), Fill(FormTemplates::TopUse, {{"Table", Ftblname}})}});
+    texts.Unit = ReplaceTokens(
+        unitTemplate, {{QStringLiteral("$Unitname$"), unitname},
+                       {QStringLiteral("{TopUse}"), Fill(FormTemplates::TopUse, {{"Table", Ftblname}})}});
 
     const int buttonTop = ControlGrid::ButtonTop(FControls);
     FDfmDeclare +=

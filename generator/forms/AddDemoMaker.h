@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/HashTable.h"
 #include "model/GeneratedFile.h"
+#include "model/HashTable.h"
 
 #include <QString>
 

@@ -40,8 +40,9 @@ constexpr const char* PickerAssignment = "  Model.{Column}.Value:=pick{Column}.D
 
 // Update by key, only for the keys that exist.
 constexpr const char* UpdateByBothKeys[] = {
-    "  if {IntegerKey}>0 then begin ",         "  if Bll.Update({IntegerKey},Model) then ", "  Self.ModalResult:=Mrok; end ",
-    "  else  if {StringKey}<>'' then begin ", "  if Bll.Update({StringKey},Model) then ", "  Self.ModalResult:=Mrok; end;",
+    "  if {IntegerKey}>0 then begin ",          "  if Bll.Update({IntegerKey},Model) then ",
+    "  Self.ModalResult:=Mrok; end ",           "  else  if {StringKey}<>'' then begin ",
+    "  if Bll.Update({StringKey},Model) then ", "  Self.ModalResult:=Mrok; end;",
 };
 constexpr const char* UpdateByIntegerKey[] = {
     "  if {IntegerKey}>0 then begin ",
@@ -65,7 +66,8 @@ constexpr const char* ShowHead[] = {
     "  if Model=nil then exit;",
 };
 constexpr const char* EditShow = "  lbledt{Column}.Text:=VarToStr(Model.{Column}.Value);";
-constexpr const char* PickerShow = "  if not Model.{Column}.IsNull then pick{Column}.DateTime:=Model.{Column}.Value;";
+constexpr const char* PickerShow =
+    "  if not Model.{Column}.IsNull then pick{Column}.DateTime:=Model.{Column}.Value;";
 constexpr const char* ShowTail[] = {
     "End;",
 };

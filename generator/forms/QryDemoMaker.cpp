@@ -101,8 +101,9 @@ GeneratedFiles TQryDemoMaker::MakeDemo() {
     static const QString unitTemplate = Joined(Unit);
     QString form = ReplaceTokens(
         formTemplate, {{QStringLiteral("$Unitname$"), unitname}, {QStringLiteral("$Caption$"), unitname}});
-    QString unit = ReplaceTokens(unitTemplate, {{QStringLiteral("$Unitname$"), unitname},
-                                                {QStringLiteral("{TopUse}"), Fill(TopUse, {{"Table", Ftblname}})}});
+    QString unit =
+        ReplaceTokens(unitTemplate, {{QStringLiteral("$Unitname$"), unitname},
+                                     {QStringLiteral("{TopUse}"), Fill(TopUse, {{"Table", Ftblname}})}});
 
     FDfmDeclare.clear();
     FPasDeclare.clear();

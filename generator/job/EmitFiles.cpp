@@ -3,20 +3,22 @@
 #include "output/FileBytes.h"
 
 #include <QFuture>
-#include <QList>
+#include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/qtconcurrenttask.h>
 #include <algorithm>
+#include <atomic>
+#include <deque>
 #include <exception>
-#include <numeric>
 #include <utility>
 #include <vector>
 
 namespace vorlan {
 
 namespace {
-// One part, encoded: its files, and the error that ended it after them, if any.
-struct EncodedPart {
+// A run of parts, built and encoded: their files in order, and the error that ended the run
+// after them, if any.
+struct EncodedRun {
     std::vector<std::pair<QString, QByteArray>> files;
     std::exception_ptr error;
 };
@@ -25,43 +27,59 @@ struct EncodedPart {
 void EmitFiles(const FileList& files, const AnsiEncoder& encoder, FileSink& sink) {
     for (const QString& folder : files.Folders())
         sink.MakeFolder(folder);
-    // Errors never leave the workers: they travel in the results, and surface in order.
-    const auto build = [&](qsizetype part) {
-        EncodedPart encoded;
+    const qsizetype parts = files.PartCount();
+    const int processors = QThread::idealThreadCount();
+    // Parts are built in runs of up to four, so that small parts do not each pay for a task of
+    // their own, while many parts still give every processor runs to build.
+    const qsizetype runLength = std::clamp<qsizetype>(parts / (64 * processors), 1, 4);
+    std::atomic<bool> stopped = false;
+    // Errors never leave the builders: they travel in the results, and surface in order.
+    const auto build = [&](qsizetype first) {
+        EncodedRun run;
         try {
-            for (const GeneratedFile& file : files.BuildPart(part))
-                encoded.files.emplace_back(file.path, FileBytes(file, encoder));
+            for (qsizetype part = first; part < std::min(first + runLength, parts) && !stopped; ++part)
+                for (const GeneratedFile& file : files.BuildPart(part))
+                    run.files.emplace_back(file.path, FileBytes(file, encoder));
         } catch (...) {
-            encoded.error = std::current_exception();
+            run.error = std::current_exception();
         }
-        return encoded;
+        return run;
     };
-    // The pool builds the parts of one window while this thread writes those of the window before,
-    // each as soon as it is ready: only two windows of parts are ever held.
+    // A pool of its own (so that a caller on a pool thread cannot starve it) builds a few runs
+    // ahead of the one this thread writes next, the newest first: this thread builds the run it
+    // needs itself when the pool has not started it, so both keep busy. A run's bytes are dropped
+    // once written, so memory stays small however many parts there are.
     QThreadPool builders;
-    const qsizetype window = 2 * builders.maxThreadCount();
-    const auto start = [&](qsizetype from) {
-        QList<qsizetype> parts(std::min(window, files.PartCount() - from));
-        std::iota(parts.begin(), parts.end(), from);
-        return QtConcurrent::mapped(&builders, std::move(parts), build);
+    builders.setMaxThreadCount(std::max(1, processors - 1));
+    // With one processor, this thread builds each run itself, just before writing it.
+    const size_t ahead = processors > 1 ? 2 * size_t(processors) : 0;
+    std::deque<QFuture<EncodedRun>> queued;
+    qsizetype next = 0;
+    const auto fill = [&] {
+        for (; next < parts && queued.size() < ahead; next += runLength)
+            queued.push_back(QtConcurrent::task([&build, first = next] { return build(first); })
+                                 .onThreadPool(builders)
+                                 .withPriority(int(next / runLength))
+                                 .spawn());
     };
-    QFuture<EncodedPart> next = start(0);
     try {
-        for (qsizetype from = 0; from < files.PartCount(); from += window) {
-            const QFuture<EncodedPart> current = next;
-            if (from + window < files.PartCount())
-                next = start(from + window);
-            for (int i = 0, count = int(std::min(window, files.PartCount() - from)); i < count; ++i) {
-                const EncodedPart part = current.resultAt(i);
-                for (const auto& [path, bytes] : part.files)
-                    sink.Put(path, bytes);
-                if (part.error)
-                    std::rethrow_exception(part.error);
+        for (fill(); !queued.empty() || next < parts; fill()) {
+            EncodedRun run;
+            if (queued.empty()) {
+                run = build(next);
+                next += runLength;
+            } else {
+                run = queued.front().result();
+                queued.pop_front();
             }
+            for (const auto& [path, bytes] : run.files)
+                sink.Put(path, bytes);
+            if (run.error)
+                std::rethrow_exception(run.error);
         }
     } catch (...) {
-        // The parts after a failure are not written; those already under way are left to end.
-        next.cancel();
+        // The runs after a failure are not written; those under way end at their next part.
+        stopped = true;
         throw;
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/GeneratedFile.h"
 #include "output/AnsiEncoder.h"
 #include "output/FileSink.h"
-#include "model/GeneratedFile.h"
 
 namespace vorlan {
 

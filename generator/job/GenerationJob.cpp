@@ -27,7 +27,8 @@ std::unique_ptr<TDDatabase> LoadModel(const GenerationRequest& request, const QS
 }
 
 // The emitters of the chosen layers, in their fixed order.
-void Emit(TDDatabase& database, const GenerationRequest& request, const AnsiEncoder& encoder, FileSink& sink) {
+void Emit(TDDatabase& database, const GenerationRequest& request, const AnsiEncoder& encoder,
+          FileSink& sink) {
     const GenerationLayers& layers = request.layers;
     if (layers.model) {
         Tell(request, QStringLiteral("Entity units"));

@@ -15,7 +15,8 @@ GenerationLayers GenerationLayers::Parse(const QString& list) {
         else if (name == QLatin1String("ui"))
             layers.ui = true;
         else
-            throw VorlanError(QStringLiteral("Unknown layer \"%1\": choose among model, bll and ui.").arg(name));
+            throw VorlanError(
+                QStringLiteral("Unknown layer \"%1\": choose among model, bll and ui.").arg(name));
     }
     if (!layers.model && !layers.bll && !layers.ui)
         throw VorlanError(QStringLiteral("No layer chosen: give one or more of model, bll and ui."));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/AnsiEncoder.h"
 #include "model/GeneratedFile.h"
+#include "output/AnsiEncoder.h"
 
 #include <QByteArray>
 

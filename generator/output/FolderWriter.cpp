@@ -15,8 +15,9 @@
 namespace vorlan {
 namespace {
 [[noreturn]] void Fail(const char* what, const QString& path, const QString& reason) {
-    throw VorlanError(ErrorKind::Output, QStringLiteral("%1 \"%2\": %3")
-                                             .arg(QLatin1String(what), QDir::toNativeSeparators(path), reason));
+    throw VorlanError(
+        ErrorKind::Output,
+        QStringLiteral("%1 \"%2\": %3").arg(QLatin1String(what), QDir::toNativeSeparators(path), reason));
 }
 
 #ifdef Q_OS_WIN

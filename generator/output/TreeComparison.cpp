@@ -38,9 +38,16 @@ void TreeComparison::Put(const QString& path, const QByteArray& bytes) {
         CannotRead(full, file.errorString());
     if (current == bytes)
         return;
-    FDifferences.append({TreeDifference::Kind::Changed, path,
-                         FWithDiffs ? UnifiedDiff(path, FEncoder.Decode(current), FEncoder.Decode(bytes))
-                                    : QString()});
+    QString diff;
+    if (FWithDiffs) {
+        diff = UnifiedDiff(path, FEncoder.Decode(current), FEncoder.Decode(bytes));
+        // The same lines in other bytes: line ends, or characters the code page shows alike.
+        if (diff.isEmpty())
+            diff = QStringLiteral(
+                       "--- a/%1\n+++ b/%1\n(the lines are the same; their line ends or bytes differ)\n")
+                       .arg(path);
+    }
+    FDifferences.append({TreeDifference::Kind::Changed, path, diff});
 }
 
 } // namespace vorlan

@@ -13,7 +13,7 @@ struct TreeDifference {
     Kind kind;
     QString path;
     // With diffs asked for: the unified diff of the decoded texts, from the folder's file to the
-    // generated one.
+    // generated one, or a note when their lines are the same.
     QString diff;
 };
 

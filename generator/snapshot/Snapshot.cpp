@@ -1,9 +1,9 @@
 #include "snapshot/Snapshot.h"
 
 #include "model/FieldType.h"
+#include "model/VorlanError.h"
 #include "snapshot/SnapshotData.h"
 #include "snapshot/SnapshotFastReader.h"
-#include "model/VorlanError.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -138,7 +138,8 @@ qint32 SizeOf(const QJsonObject& column, const Place& place) {
 std::unique_ptr<TDDatabase> Snapshot::Load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw VorlanError(ErrorKind::Snapshot, 
+        throw VorlanError(
+            ErrorKind::Snapshot,
             QStringLiteral("Cannot read the snapshot \"%1\": %2").arg(path, file.errorString()));
     return Parse(file.readAll(), path);
 }
@@ -217,7 +218,8 @@ void Snapshot::Save(const TDDatabase& database, const QString& path) {
     QSaveFile file(path);
     const QByteArray json = ToJson(database);
     if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
-        throw VorlanError(ErrorKind::Snapshot, 
+        throw VorlanError(
+            ErrorKind::Snapshot,
             QStringLiteral("Cannot write the snapshot \"%1\": %2").arg(path, file.errorString()));
 }
 

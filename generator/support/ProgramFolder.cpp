@@ -6,7 +6,8 @@
 namespace vorlan {
 
 QString ProgramFolder() {
-    QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    QString folder =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     return QDir::toNativeSeparators(folder) + QDir::separator();
 }
 

@@ -48,7 +48,8 @@ QString EachLine(const char* const (&lines)[N], std::span<const Placeholder> val
     AppendLines(text, lines, values);
     return text;
 }
-template <size_t N> QString EachLine(const char* const (&lines)[N], std::initializer_list<Placeholder> values) {
+template <size_t N>
+QString EachLine(const char* const (&lines)[N], std::initializer_list<Placeholder> values) {
     return EachLine(lines, std::span<const Placeholder>(values.begin(), values.size()));
 }
 

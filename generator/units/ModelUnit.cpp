@@ -39,7 +39,8 @@ QString TDTable::MakeModelUnit() const {
     destructorPart.reserve(destructorPart.size() + 32 * fields.size());
     for (const TDField* field : fields) {
         const QString remark = PascalString(field->Remark());
-        const Placeholder values[] = {{"Table", FTablename}, {"Column", field->FieldName()}, {"Remark", remark}};
+        const Placeholder values[] = {
+            {"Table", FTablename}, {"Column", field->FieldName()}, {"Remark", remark}};
         const auto appendLine = [&values](QString& part, const char* line) {
             FillInto(part, line, values);
             part += kCrLf;
@@ -72,8 +73,9 @@ FileList TDDatabase::MakeModelUnit() const {
     files.Add({QStringLiteral("Model/BaseModel.pas"), BaseModelText(), LineRule::EachLine});
     for (const TDTable* table : Tables())
         files.AddPart([table] {
-            return GeneratedFiles{{QStringLiteral("Model/DZModel") + table->Tablename() + QStringLiteral(".pas"),
-                                   table->MakeModelUnit(), LineRule::EachLine}};
+            return GeneratedFiles{
+                {QStringLiteral("Model/DZModel") + table->Tablename() + QStringLiteral(".pas"),
+                 table->MakeModelUnit(), LineRule::EachLine}};
         });
     return files;
 }

@@ -1,4 +1,5 @@
 #include "job/EmitFiles.h"
+
 #include "model/VorlanError.h"
 
 #include <QStringList>
@@ -7,11 +8,8 @@
 using namespace vorlan;
 
 namespace {
-constexpr int kParts = 40;
-constexpr int kFailing = 23;
-
 QString Name(int part) {
-    return QStringLiteral("T%1").arg(part, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("T%1").arg(part, 4, 10, QLatin1Char('0'));
 }
 
 // Keeps what it is given, in order; refuses one path.
@@ -31,15 +29,16 @@ class RecordingSink : public FileSink {
 };
 
 // Parts of two files each; the part numbered throwing throws while it is built.
-FileList Parts(int throwing = -1) {
+FileList Parts(int count, int throwing = -1) {
     FileList files;
     files.AddFolder(QStringLiteral("Sub"));
-    for (int part = 0; part < kParts; ++part)
+    for (int part = 0; part < count; ++part)
         files.AddPart([part, throwing] {
             if (part == throwing)
                 throw VorlanError(QStringLiteral("part failed"));
-            return GeneratedFiles{{Name(part) + QStringLiteral(".pas"), Name(part), LineRule::WholeText},
-                                  {Name(part) + QStringLiteral(".dfm"), QStringLiteral("a\nb"), LineRule::EachLine}};
+            return GeneratedFiles{
+                {Name(part) + QStringLiteral(".pas"), Name(part), LineRule::WholeText},
+                {Name(part) + QStringLiteral(".dfm"), QStringLiteral("a\nb"), LineRule::EachLine}};
         });
     return files;
 }
@@ -61,26 +60,37 @@ QString ErrorOf(const FileList& files, RecordingSink& sink) {
     }
     return QStringLiteral("<no error>");
 }
+
 } // namespace
 
-TEST(EmitFiles, FilesReachTheSinkInListOrderWithTheirLineRules) {
+// Few parts are built one by one; many are built in runs of several. The failing part lies inside
+// a run.
+class EmitFilesOf : public ::testing::TestWithParam<int> {
+  protected:
+    int Failing() const { return GetParam() * 2 / 3; }
+};
+
+TEST_P(EmitFilesOf, FilesReachTheSinkInListOrderWithTheirLineRules) {
     RecordingSink sink;
-    EmitFiles(Parts(), AnsiEncoder(), sink);
-    EXPECT_EQ(sink.Seen, SeenUpTo(kParts));
+    EmitFiles(Parts(GetParam()), AnsiEncoder(), sink);
+    EXPECT_EQ(sink.Seen, SeenUpTo(GetParam()));
 }
 
-TEST(EmitFiles, AFileTheSinkRefusesEndsTheRunThere) {
-    RecordingSink sink(Name(kFailing) + QStringLiteral(".dfm"));
-    EXPECT_EQ(ErrorOf(Parts(), sink), QStringLiteral("refused ") + Name(kFailing) + QStringLiteral(".dfm"));
-    EXPECT_EQ(sink.Seen, SeenUpTo(kFailing) << Name(kFailing) + QStringLiteral(".pas=") + Name(kFailing) +
-                                                   QStringLiteral("\r\n"));
+TEST_P(EmitFilesOf, AFileTheSinkRefusesEndsTheRunThere) {
+    RecordingSink sink(Name(Failing()) + QStringLiteral(".dfm"));
+    EXPECT_EQ(ErrorOf(Parts(GetParam()), sink),
+              QStringLiteral("refused ") + Name(Failing()) + QStringLiteral(".dfm"));
+    EXPECT_EQ(sink.Seen, SeenUpTo(Failing()) << Name(Failing()) + QStringLiteral(".pas=") + Name(Failing()) +
+                                                    QStringLiteral("\r\n"));
 }
 
-TEST(EmitFiles, APartThatFailsEndsTheRunAfterThePartsBeforeIt) {
+TEST_P(EmitFilesOf, APartThatFailsEndsTheRunAfterThePartsBeforeIt) {
     RecordingSink sink;
-    EXPECT_EQ(ErrorOf(Parts(kFailing), sink), QStringLiteral("part failed"));
-    EXPECT_EQ(sink.Seen, SeenUpTo(kFailing));
+    EXPECT_EQ(ErrorOf(Parts(GetParam(), Failing()), sink), QStringLiteral("part failed"));
+    EXPECT_EQ(sink.Seen, SeenUpTo(Failing()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, EmitFilesOf, ::testing::Values(1, 40, 1000));
 
 TEST(EmitFiles, NoPartsStillMakeTheFolders) {
     FileList files;

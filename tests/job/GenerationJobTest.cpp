@@ -1,4 +1,5 @@
 #include "job/GenerationJob.h"
+
 #include "model/VorlanError.h"
 #include "support/Golden.h"
 
@@ -72,7 +73,8 @@ TEST(GenerationJob, FolderThatCannotBeCreatedGivesTheSystemsReason) {
         ErrorOf(Request(kBllCase + QStringLiteral("/snapshot.json"), out.path(), QStringLiteral("model")));
     EXPECT_EQ(kind, ErrorKind::Output);
     EXPECT_TRUE(message.contains(QStringLiteral("Model"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("File exists")) || message.contains(QStringLiteral("Not a directory")))
+    EXPECT_TRUE(message.contains(QStringLiteral("File exists")) ||
+                message.contains(QStringLiteral("Not a directory")))
         << message.toStdString();
 }
 
@@ -81,11 +83,13 @@ TEST(GenerationJob, ErrorsCarryTheirKindAndWriteNothing) {
     const QString out = dir.filePath(QStringLiteral("out"));
     const QString bad = dir.filePath(QStringLiteral("bad.json"));
     WriteBytes(bad, "{ \"database\": 1 }");
-    GenerationRequest badCodePage = Request(kBllCase + QStringLiteral("/snapshot.json"), out, QStringLiteral("bll"));
+    GenerationRequest badCodePage =
+        Request(kBllCase + QStringLiteral("/snapshot.json"), out, QStringLiteral("bll"));
     badCodePage.codePage = QStringLiteral("klingon");
     const std::pair<GenerationRequest, ErrorKind> cases[] = {
         {Request(bad, out, QStringLiteral("bll")), ErrorKind::Snapshot},
-        {Request(dir.filePath(QStringLiteral("missing.json")), out, QStringLiteral("bll")), ErrorKind::Snapshot},
+        {Request(dir.filePath(QStringLiteral("missing.json")), out, QStringLiteral("bll")),
+         ErrorKind::Snapshot},
         {badCodePage, ErrorKind::Other},
     };
     for (const auto& [request, expected] : cases) {
@@ -97,8 +101,8 @@ TEST(GenerationJob, ErrorsCarryTheirKindAndWriteNothing) {
 
 TEST(GenerationJob, ProgressNamesTheLoadAndEachLayer) {
     QTemporaryDir out;
-    GenerationRequest request =
-        Request(QStringLiteral(VORLAN_SOURCE_DIR "/examples/demo.json"), out.path(), QStringLiteral("model,bll,ui"));
+    GenerationRequest request = Request(QStringLiteral(VORLAN_SOURCE_DIR "/examples/demo.json"), out.path(),
+                                        QStringLiteral("model,bll,ui"));
     QStringList told;
     request.progress = [&told](const QString& text) { told << text; };
     RunGeneration(request);

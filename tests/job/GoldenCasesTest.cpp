@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <cctype>
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace vorlan;
@@ -17,8 +17,8 @@ QString CasesFolder() {
     return QStringLiteral(VORLAN_TESTS_DIR "/cases");
 }
 
-GenerationRequest CaseRequest(const QString& name, const QString& out) {
-    const QString folder = CasesFolder() + u'/' + name;
+GenerationRequest CaseRequest(const std::string& name, const QString& out) {
+    const QString folder = CasesFolder() + u'/' + QString::fromStdString(name);
     GenerationRequest request;
     request.snapshot = folder + QStringLiteral("/snapshot.json");
     request.outputFolder = out;
@@ -28,12 +28,17 @@ GenerationRequest CaseRequest(const QString& name, const QString& out) {
     return request;
 }
 
-class GoldenCase : public ::testing::TestWithParam<QString> {};
+class GoldenCase : public ::testing::TestWithParam<std::string> {
+  protected:
+    QString Expected() const {
+        return CasesFolder() + u'/' + QString::fromStdString(GetParam()) + QStringLiteral("/expected");
+    }
+};
 
-std::vector<QString> CaseNames() {
-    std::vector<QString> names;
+std::vector<std::string> CaseNames() {
+    std::vector<std::string> names;
     for (const QString& name : QDir(CasesFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        names.push_back(name);
+        names.push_back(name.toStdString());
     return names;
 }
 } // namespace
@@ -42,20 +47,18 @@ TEST_P(GoldenCase, GeneratesTheExpectedTree) {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
     RunGeneration(CaseRequest(GetParam(), out.path()));
-    EXPECT_TRUE(TreeMatches(CasesFolder() + u'/' + GetParam() + QStringLiteral("/expected"), out.path()));
+    EXPECT_TRUE(TreeMatches(Expected(), out.path()));
 }
 
 TEST_P(GoldenCase, ExpectedTreeIsUpToDate) {
-    const QString expected = CasesFolder() + u'/' + GetParam() + QStringLiteral("/expected");
-    const QList<TreeDifference> differences = CheckGeneration(CaseRequest(GetParam(), expected), false);
+    const QList<TreeDifference> differences = CheckGeneration(CaseRequest(GetParam(), Expected()), false);
     for (const TreeDifference& difference : differences)
         ADD_FAILURE() << "differs: " << difference.path.toStdString();
 }
 
-
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenCase, ::testing::ValuesIn(CaseNames()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             std::string name = info.param.toStdString();
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c)))
                                      c = '_';

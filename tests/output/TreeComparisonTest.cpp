@@ -1,6 +1,7 @@
+#include "output/TreeComparison.h"
+
 #include "model/VorlanError.h"
 #include "output/AnsiEncoder.h"
-#include "output/TreeComparison.h"
 #include "output/UnifiedDiff.h"
 
 #include <QDir>
@@ -22,12 +23,12 @@ void PlaceFile(const QString& root, const QString& path, const QByteArray& bytes
     ASSERT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
 }
 
-// "added <path>" / "changed <path>", one a difference, so that a mismatch reads plainly.
+// "added <path>" or "changed <path>" for each difference, so that a mismatch reads plainly.
 QStringList Listed(const QList<TreeDifference>& differences) {
     QStringList lines;
     for (const TreeDifference& difference : differences)
         lines << (difference.kind == TreeDifference::Kind::Added ? QStringLiteral("added ")
-                                                                  : QStringLiteral("changed ")) +
+                                                                 : QStringLiteral("changed ")) +
                      difference.path;
     return lines;
 }
@@ -87,7 +88,8 @@ TEST(TreeComparison, ReportsOnlyFilesToAddOrChangeInTheOrderPut) {
     }
     EXPECT_EQ(Listed(comparison.Differences()), expected) << Show(Listed(comparison.Differences()));
     for (const TreeDifference& difference : comparison.Differences())
-        EXPECT_TRUE(difference.diff.isEmpty()) << "no diffs were asked for: " << difference.path.toStdString();
+        EXPECT_TRUE(difference.diff.isEmpty())
+            << "no diffs were asked for: " << difference.path.toStdString();
 }
 
 TEST(TreeComparison, ChangedFileDiffRunsFromTheFolderToTheGeneratedText) {
@@ -141,8 +143,8 @@ TEST(TreeComparison, AddedFileDiffAddsEveryLine) {
     EXPECT_TRUE(difference.diff.startsWith(QStringLiteral("--- a/Model/New.pas\n+++ b/Model/New.pas\n@@ ")))
         << difference.diff.toStdString();
     const QStringList body = DiffBody(difference.diff);
-    EXPECT_EQ(body.mid(1), (QStringList{QStringLiteral("+unit New;"), QStringLiteral("+姓名"),
-                                        QStringLiteral("+end.")}))
+    EXPECT_EQ(body.mid(1),
+              (QStringList{QStringLiteral("+unit New;"), QStringLiteral("+姓名"), QStringLiteral("+end.")}))
         << Show(body);
 }
 
@@ -172,8 +174,9 @@ TEST(TreeComparison, FileThatExistsButCannotBeReadIsAnError) {
             EXPECT_TRUE(error.Message().contains(QStringLiteral("Cannot read"))) << error.what();
             EXPECT_TRUE(error.Message().contains(QFileInfo(QString::fromLatin1(c.path)).fileName()))
                 << error.what();
-            if (c.reason)
+            if (c.reason) {
                 EXPECT_TRUE(error.Message().contains(QString::fromLatin1(c.reason))) << error.what();
+            }
         }
         EXPECT_TRUE(comparison.Differences().isEmpty()) << c.name;
     }
@@ -218,8 +221,8 @@ TEST(UnifiedDiff, HunksHoldThreeLinesOfContextAroundEachChange) {
         const char* hunks; // below the "---" and "+++" lines
     };
     const Case cases[] = {
-        {"a line replaced in the middle", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n", "1\n2\n3\n4\nX\n6\n7\n8\n9\n10\n",
-         "@@ -2,7 +2,7 @@\n 2\n 3\n 4\n-5\n+X\n 6\n 7\n 8\n"},
+        {"a line replaced in the middle", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n",
+         "1\n2\n3\n4\nX\n6\n7\n8\n9\n10\n", "@@ -2,7 +2,7 @@\n 2\n 3\n 4\n-5\n+X\n 6\n 7\n 8\n"},
         {"changes far apart", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n",
          "1\n2\nX\n4\n5\n6\n7\n8\n9\n10\n11\nY\n13\n14\n15\n16\n17\n18\n",
          "@@ -1,6 +1,6 @@\n 1\n 2\n-3\n+X\n 4\n 5\n 6\n"
@@ -239,4 +242,15 @@ TEST(UnifiedDiff, HunksHoldThreeLinesOfContextAroundEachChange) {
             UnifiedDiff(QStringLiteral("Bll/f.pas"), QString::fromUtf8(c.before), QString::fromUtf8(c.after));
         EXPECT_EQ(diff.toStdString(), std::string("--- a/Bll/f.pas\n+++ b/Bll/f.pas\n") + c.hunks) << c.name;
     }
+}
+
+TEST(TreeComparison, SameLinesInOtherBytesGetANoteInsteadOfADiff) {
+    QTemporaryDir dir;
+    PlaceFile(dir.path(), QStringLiteral("Model/BaseModel.pas"), "unit BaseModel;\nend.\n");
+    TreeComparison comparison(dir.path(), AnsiEncoder(), true);
+    comparison.Put(QStringLiteral("Model/BaseModel.pas"), "unit BaseModel;\r\nend.\r\n");
+    ASSERT_EQ(comparison.Differences().size(), 1);
+    EXPECT_EQ(comparison.Differences()[0].diff,
+              QStringLiteral("--- a/Model/BaseModel.pas\n+++ b/Model/BaseModel.pas\n"
+                             "(the lines are the same; their line ends or bytes differ)\n"));
 }

@@ -58,7 +58,8 @@ QString Visible(const QByteArray& line) {
 }
 
 ::testing::AssertionResult MatchesFile(const QString& expectedPath, const QByteArray& actual) {
-    return SameBytes(ReadFileBytes(expectedPath), actual) << " [expected " << expectedPath.toStdString() << "]";
+    return SameBytes(ReadFileBytes(expectedPath), actual)
+           << " [expected " << expectedPath.toStdString() << "]";
 }
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace vorlan {
-
 // What the add form puts into the add/modify templates (FormTemplates.h). Lines are each followed
 // by CR LF.
+namespace vorlan {
+
 namespace AddFormTemplates {
 
 constexpr const char* Prefix = "Add";

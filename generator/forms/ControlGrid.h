@@ -1,9 +1,9 @@
 #pragma once
 
-namespace vorlan {
-
 // Layout of the column controls on the add and modify forms: two columns of rows, filled in
 // column order; n is the index of the control (0, 1, ...).
+namespace vorlan {
+
 namespace ControlGrid {
 
 constexpr int EditWidth = 156;

@@ -1,10 +1,10 @@
 #pragma once
 
-namespace vorlan {
-
 // Column controls of the form texts and their unit declarations. Snippet tokens are replaced in
 // this order: $ControlName$, $Left$, $Top$, $Width$, $Caption$, $Order$. Each line ends in CR LF.
 // The button snippet is shared with the main form: model/ButtonSnippet.h.
+namespace vorlan {
+
 namespace ControlSnippets {
 
 constexpr const char* LabeledEdit[] = {

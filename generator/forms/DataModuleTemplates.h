@@ -1,10 +1,10 @@
 #pragma once
 
-namespace vorlan {
-
 // The data module that every generated form uses for its connection: DMUnit.pas and DMUnit.dfm,
 // each line followed by CR LF. The connection string is a fixed placeholder that the user of the
 // generated project sets; it does not carry the generation job's server or database.
+namespace vorlan {
+
 namespace DataModuleTemplates {
 
 constexpr const char* UnitFileName = "DMUnit.pas";

@@ -1,11 +1,11 @@
 #pragma once
 
-namespace vorlan {
-
 // The form text and the unit text that the add and modify forms start from; the lines are
 // separated by CR LF, the last one has no line end of its own. The brace tokens the makers do not
 // fill ({PrivateFunction}, {uses}, and {PublicFunction} in the add unit) stay: in Object Pascal
 // they are comments.
+namespace vorlan {
+
 namespace FormTemplates {
 
 constexpr const char* Form[] = {

@@ -1,10 +1,10 @@
 #pragma once
 
-namespace vorlan {
-
 // What the modify form puts into the add/modify templates (FormTemplates.h). Lines are each
 // followed by CR LF unless said otherwise. {IntegerKey} is the auto-increment key column,
 // {StringKey} the GUID or other key column.
+namespace vorlan {
+
 namespace ModifyFormTemplates {
 
 constexpr const char* Prefix = "ModiFy";

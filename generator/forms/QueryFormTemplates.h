@@ -1,11 +1,11 @@
 #pragma once
 
-namespace vorlan {
-
 // The query form of a table: a top panel with the query button and up to four search boxes, the
 // grid, and a bottom panel with the add, modify and delete buttons. Form and unit templates are
 // separated by CR LF, the last line without a line end of its own; other lines are each followed
 // by CR LF. In the lines: {Table}, {Column}, {Key} (a key column), {Caption} and {Width}.
+namespace vorlan {
+
 namespace QueryFormTemplates {
 
 // Unit, form class and form variable are "...query" + table; file names "UnitQuery" + table.

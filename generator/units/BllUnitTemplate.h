@@ -1,12 +1,12 @@
 #pragma once
 
-namespace vorlan {
-
 // Texts of a table's logic unit Bll/BLL<T>.pas. In the lines: {Table}, {Column}, {Key} (the key
 // column's name), {KeyType} (its parameter type) and {KeyValue} (its SQL value expression).
 //
 // A line that is one of the block marks below stands for the block it names. A line holding
 // "{Columns}" is the column list: the text before the mark starts it, the text after it ends it.
+namespace vorlan {
+
 namespace BllUnitTemplate {
 
 constexpr const char* ConnectionPrologueMark = "{ConnectionPrologue}";

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace vorlan {
-
 // Texts of the entity layer: the fixed base unit, and the lines of one table's entity unit
 // ({Table}, {Column}, and {Remark}: the column's description as a Pascal string expression).
+namespace vorlan {
+
 namespace ModelUnitTemplate {
 
 // Model/BaseModel.pas, one line per entry (several end in a blank).

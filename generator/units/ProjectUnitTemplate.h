@@ -1,10 +1,10 @@
 #pragma once
 
-namespace vorlan {
-
 // Texts of the project files: <database>.dpr, Mainunit.pas and Mainunit.dfm. Each entry is one
 // item of its file (written followed by CR LF). {Database} = the database name, {Table} = the
 // table name in the per-table lines.
+namespace vorlan {
+
 namespace ProjectUnitTemplate {
 
 constexpr const char* ProjectHead[] = {

@@ -1,28 +1,18 @@
+#include "cli/GenProcess.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
-struct CheckRun {
-    int exitCode;
-    QString out, err;
-};
+using namespace vorlan;
 
-CheckRun RunVorlanGen(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(VORLAN_GEN), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
+namespace {
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -87,15 +77,15 @@ class VorlanGenCheck : public ::testing::Test {
 
     void Generate(const QString& out, const QStringList& options = {}) {
         ASSERT_TRUE(QDir(out).removeRecursively());
-        const CheckRun run = RunVorlanGen(
+        const GenRun run = VorlanGen(
             QStringList{QStringLiteral("--snapshot"), FSnapshot, QStringLiteral("--out"), out} + options);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     }
 
-    CheckRun Check(const QString& out, const QStringList& options = {}) {
-        return RunVorlanGen(QStringList{QStringLiteral("--snapshot"), FSnapshot, QStringLiteral("--out"), out,
-                                        QStringLiteral("--check")} +
-                            options);
+    GenRun Check(const QString& out, const QStringList& options = {}) {
+        return VorlanGen(QStringList{QStringLiteral("--snapshot"), FSnapshot, QStringLiteral("--out"), out,
+                                     QStringLiteral("--check")} +
+                         options);
     }
 
     QString Out(const char* path) const { return QDir(FOut).filePath(QString::fromLatin1(path)); }
@@ -106,7 +96,7 @@ class VorlanGenCheck : public ::testing::Test {
 
 TEST_F(VorlanGenCheck, UpToDateTreeGivesExitZeroAndPrintsNothing) {
     for (const QStringList& options : {QStringList{}, QStringList{QStringLiteral("--diff")}}) {
-        const CheckRun run = Check(FOut, options);
+        const GenRun run = Check(FOut, options);
         EXPECT_EQ(run.exitCode, 0) << options.join(' ').toStdString() << run.err.toStdString();
         EXPECT_EQ(run.out.toStdString(), "") << options.join(' ').toStdString();
     }
@@ -154,7 +144,7 @@ TEST_F(VorlanGenCheck, ListsFilesToAddOrChangeAndWritesNothing) {
         ASSERT_NO_FATAL_FAILURE(Generate(FOut));
         ASSERT_NO_FATAL_FAILURE(c.edit()) << c.name;
         const QMap<QString, QByteArray> before = TreeBytes(FOut);
-        const CheckRun run = Check(FOut);
+        const GenRun run = Check(FOut);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err.toStdString();
         EXPECT_EQ(run.out.toStdString(), c.listed) << c.name;
         EXPECT_TRUE(TreeBytes(FOut) == before) << c.name << ": --check changed the folder";
@@ -167,7 +157,7 @@ TEST_F(VorlanGenCheck, DiffFollowsEachListedFile) {
     AppendBytes(Out("Bll/BLLUsers.pas"), (kLocalEdit + QStringLiteral("\r\n")).toUtf8());
     const QMap<QString, QByteArray> before = TreeBytes(FOut);
 
-    const CheckRun run = Check(FOut, {QStringLiteral("--diff")});
+    const GenRun run = Check(FOut, {QStringLiteral("--diff")});
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_TRUE(TreeBytes(FOut) == before) << "--check --diff changed the folder";
 
@@ -209,7 +199,7 @@ TEST_F(VorlanGenCheck, DiffFollowsEachListedFile) {
 
 TEST_F(VorlanGenCheck, MissingOutputFolderListsEveryFileAsAddedAndIsNotCreated) {
     const QString missing = FDir.filePath(QStringLiteral("none/out"));
-    const CheckRun run = Check(missing);
+    const GenRun run = Check(missing);
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     QStringList listed;
     for (const QString& line : Lines(run.out)) {
@@ -248,7 +238,7 @@ TEST_F(VorlanGenCheck, ComparesOnlyTheLayersAndCodePageAsked) {
          "changed Model/DZModelOrders.pas\n"},
     };
     for (const Case& c : cases) {
-        const CheckRun run = Check(c.out, c.options);
+        const GenRun run = Check(c.out, c.options);
         const std::string name =
             (QDir(c.out).dirName() + QLatin1Char(' ') + c.options.join(' ')).toStdString();
         EXPECT_EQ(run.exitCode, c.exitCode) << name << ": " << run.err.toStdString();
@@ -299,7 +289,7 @@ TEST_F(VorlanGenCheck, ErrorsGiveExitCodeTwo) {
     };
     for (const Case& c : cases) {
         for (const QStringList& options : {QStringList{}, QStringList{QStringLiteral("--diff")}}) {
-            const CheckRun run = RunVorlanGen(c.arguments + QStringList{QStringLiteral("--check")} + options);
+            const GenRun run = VorlanGen(c.arguments + QStringList{QStringLiteral("--check")} + options);
             EXPECT_EQ(run.exitCode, 2) << c.name << ' ' << options.join(' ').toStdString();
             EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message)))
                 << c.name << ": " << run.err.toStdString();
@@ -312,7 +302,7 @@ TEST_F(VorlanGenCheck, ErrorsGiveExitCodeTwo) {
 
 TEST_F(VorlanGenCheck, DiffWithoutCheckIsRefusedAndWritesNothing) {
     const QString fresh = FDir.filePath(QStringLiteral("fresh"));
-    const CheckRun run = RunVorlanGen(
+    const GenRun run = VorlanGen(
         {QStringLiteral("--snapshot"), FSnapshot, QStringLiteral("--out"), fresh, QStringLiteral("--diff")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("--check"))) << run.err.toStdString();

@@ -1,27 +1,14 @@
+#include "cli/GenProcess.h"
 #include "support/Golden.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace vorlan;
 
 namespace {
-struct GenRun {
-    int exitCode;
-    QString out, err;
-};
-
-GenRun VorlanGen(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(VORLAN_GEN), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
     QFile file(path);

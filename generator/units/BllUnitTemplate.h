@@ -75,7 +75,7 @@ constexpr const char* InterfaceHead[] = {
     "Public",
     "  Constructor Create(constr:string);Overload;",
     "  Constructor Create(con:TadoConnection);Overload;",
-    "  Destructor Destroy;",
+    "  Destructor Destroy; override;",
     "  Function Add(Value:TModel{Table}):boolean;",
 };
 

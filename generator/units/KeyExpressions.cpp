@@ -14,7 +14,7 @@ struct CodeText {
 // Parameter type names by field type code.
 constexpr CodeText TypeNames[] = {
     {1, "String"},   {2, "Smallint"}, {3, "Integer"},        {4, "Word"},       {5, "Boolean"},
-    {6, "Float"},    {7, "Currency"}, {9, "TDate"},          {10, "TDateTime"}, {11, "TDateTime"},
+    {6, "Double"},   {7, "Currency"}, {9, "TDate"},          {10, "TDateTime"}, {11, "TDateTime"},
     {14, "Integer"}, {15, "Blob"},    {16, "Memo"},          {17, "Graphic"},   {24, "Widestring"},
     {32, "variant"}, {35, "String"},  {36, "TsqlTimeStamp"},
 };

@@ -76,7 +76,7 @@ constexpr const char* Head[] = {
     "TModel{Table}=Class ", "Private",
 };
 constexpr const char* FieldDeclaration = "  F{Column}:TDZModel;";
-constexpr const char* PublicHead[] = {"Public", "Constructor Create;", "Destructor Destroy;"};
+constexpr const char* PublicHead[] = {"Public", "Constructor Create;", "Destructor Destroy; override;"};
 constexpr const char* Property = "  Property {Column}:TDZModel Read F{Column} Write F{Column};";
 constexpr const char* ImplementationHead[] = {
     "End;", "", "implementation", "", "Constructor TModel{Table}.Create;", "Begin"};

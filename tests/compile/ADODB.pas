@@ -1,5 +1,6 @@
 { Compile-only stand-in for the ADO components the generated logic units use: the same names and
-  signatures, no database behind them. }
+  signatures, no database behind them. LiveObjects counts the connections and queries not yet
+  freed, so that a test program can tell whether their owners free them. }
 unit ADODB;
 
 interface
@@ -14,6 +15,8 @@ type
     FKeepConnection: Boolean;
     FConnectionString: WideString;
   public
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
     property Connected: Boolean read FConnected write FConnected;
     property LoginPrompt: Boolean read FLoginPrompt write FLoginPrompt;
     property KeepConnection: Boolean read FKeepConnection write FKeepConnection;
@@ -36,17 +39,34 @@ type
     property SQL: TStrings read FSQL;
   end;
 
+var
+  LiveObjects: Integer = 0;
+
 implementation
+
+constructor TADOConnection.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  Inc(LiveObjects);
+end;
+
+destructor TADOConnection.Destroy;
+begin
+  Dec(LiveObjects);
+  inherited Destroy;
+end;
 
 constructor TADOQuery.Create(AOwner: TComponent);
 begin
   inherited Create(AOwner);
   FSQL := TStringList.Create;
+  Inc(LiveObjects);
 end;
 
 destructor TADOQuery.Destroy;
 begin
   FSQL.Free;
+  Dec(LiveObjects);
   inherited Destroy;
 end;
 

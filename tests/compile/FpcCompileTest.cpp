@@ -25,13 +25,13 @@ struct FpcResult {
     QString output;
 };
 
-FpcResult RunFpc(const QString& fpc, const QString& unit, const QString& modelFolder,
-                 const QString& unitsFolder) {
+// Runs a program to its end, its output merged.
+FpcResult RunProgram(const QString& program, const QStringList& arguments,
+                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(
-        fpc, {QStringLiteral("-Mdelphi"), QStringLiteral("-vew"), QStringLiteral("-Fu") + modelFolder,
-              QStringLiteral("-Fu" VORLAN_TESTS_DIR "/compile"), QStringLiteral("-FU") + unitsFolder, unit});
+    process.start(program, arguments);
     FpcResult result;
     if (!process.waitForStarted()) {
         result.output = process.errorString();
@@ -41,13 +41,23 @@ FpcResult RunFpc(const QString& fpc, const QString& unit, const QString& modelFo
         process.kill();
         process.waitForFinished();
         result.output =
-            QStringLiteral("fpc did not finish in time\n") + QString::fromLocal8Bit(process.readAll());
+            program + QStringLiteral(" did not finish in time\n") + QString::fromLocal8Bit(process.readAll());
         return result;
     }
     result.ran = process.exitStatus() == QProcess::NormalExit;
     result.exitCode = process.exitCode();
     result.output = QString::fromLocal8Bit(process.readAll());
     return result;
+}
+
+FpcResult RunFpc(const QString& fpc, const QString& source, const QString& modelFolder,
+                 const QString& unitsFolder, const QStringList& options = {}) {
+    return RunProgram(fpc,
+                      QStringList{QStringLiteral("-Mdelphi"), QStringLiteral("-vew"),
+                                  QStringLiteral("-Fu") + modelFolder, QStringLiteral("-Fu") + unitsFolder,
+                                  QStringLiteral("-Fu" VORLAN_TESTS_DIR "/compile"),
+                                  QStringLiteral("-FU") + unitsFolder} +
+                          options + QStringList{source});
 }
 
 bool HasErrorLine(const QString& output) {
@@ -57,35 +67,70 @@ bool HasErrorLine(const QString& output) {
     return false;
 }
 
-// Writes the entity and logic units of the database into a fresh folder and compiles each one, the
-// base unit first.
-void ExpectUnitsCompile(TDDatabase& database) {
-    const QString fpc = QStandardPaths::findExecutable(QStringLiteral("fpc"));
-    ASSERT_FALSE(fpc.isEmpty()) << "fpc not found; scripts/setup.sh installs it";
-    QTemporaryDir out;
-    ASSERT_TRUE(out.isValid());
-    const QString gen = out.path() + QStringLiteral("/gen");
-    FolderWriter::EnsureFolder(gen);
-    FolderWriter writer(gen);
-    EmitFiles(database.MakeModelUnit(), AnsiEncoder(), writer);
-    EmitFiles(database.MakeBllUnit(), AnsiEncoder(), writer);
-    const QString model = out.path() + QStringLiteral("/gen/Model/");
-    const QString bll = out.path() + QStringLiteral("/gen/Bll/");
-    const QString units = out.path() + QStringLiteral("/units");
-    ASSERT_TRUE(QDir().mkpath(units));
+// The entity and logic units of a database written into a fresh folder, each compiled, the base
+// unit first.
+class GeneratedUnits {
+  public:
+    explicit GeneratedUnits(TDDatabase& database) : FDatabase(database) {}
 
-    QStringList sources{model + QStringLiteral("BaseModel.pas")};
-    for (const TDTable* table : database.Tables()) {
-        sources << model + QStringLiteral("DZModel") + table->Tablename() + QStringLiteral(".pas");
-        sources << bll + QStringLiteral("BLL") + table->Tablename() + QStringLiteral(".pas");
+    void Compile() {
+        FFpc = QStandardPaths::findExecutable(QStringLiteral("fpc"));
+        ASSERT_FALSE(FFpc.isEmpty()) << "fpc not found; scripts/setup.sh installs it";
+        ASSERT_TRUE(FOut.isValid());
+        FolderWriter::EnsureFolder(Gen());
+        FolderWriter writer(Gen());
+        EmitFiles(FDatabase.MakeModelUnit(), AnsiEncoder(), writer);
+        EmitFiles(FDatabase.MakeBllUnit(), AnsiEncoder(), writer);
+        ASSERT_TRUE(QDir().mkpath(Units()));
+        QStringList sources{Model() + QStringLiteral("BaseModel.pas")};
+        for (const TDTable* table : FDatabase.Tables()) {
+            sources << Model() + QStringLiteral("DZModel") + table->Tablename() + QStringLiteral(".pas");
+            sources << Gen() + QStringLiteral("/Bll/BLL") + table->Tablename() + QStringLiteral(".pas");
+        }
+        for (const QString& source : sources) {
+            ASSERT_TRUE(QFileInfo::exists(source)) << source.toStdString();
+            ExpectCompiles(source);
+        }
     }
-    for (const QString& source : sources) {
-        ASSERT_TRUE(QFileInfo::exists(source)) << source.toStdString();
-        const FpcResult result = RunFpc(fpc, source, model, units);
+
+    // Compiles a program that uses the units, with the heap trace that reports unfreed blocks at its
+    // end, runs it and returns its output followed by that report.
+    QString CompileAndRun(const QString& name, const QByteArray& text) {
+        const QString source = FOut.filePath(name + QStringLiteral(".dpr"));
+        QFile file(source);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        ExpectCompiles(source, {QStringLiteral("-gh"), QStringLiteral("-FE") + Units()});
+        const QString heapReport = FOut.filePath(name + QStringLiteral(".heap"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HEAPTRC"), QStringLiteral("log=") + heapReport);
+        const FpcResult run = RunProgram(Units() + u'/' + name, {}, environment);
+        EXPECT_TRUE(run.ran && run.exitCode == 0) << run.output.toStdString();
+        QFile report(heapReport);
+        EXPECT_TRUE(report.open(QIODevice::ReadOnly)) << "no heap report";
+        return run.output + QString::fromLocal8Bit(report.readAll());
+    }
+
+  private:
+    QString Gen() const { return FOut.path() + QStringLiteral("/gen"); }
+    QString Model() const { return Gen() + QStringLiteral("/Model/"); }
+    QString Units() const { return FOut.path() + QStringLiteral("/units"); }
+
+    void ExpectCompiles(const QString& source, const QStringList& options = {}) {
+        const FpcResult result = RunFpc(FFpc, source, Model(), Units(), options);
         EXPECT_TRUE(result.ran && result.exitCode == 0 && !HasErrorLine(result.output))
             << QFileInfo(source).fileName().toStdString() << " (exit " << result.exitCode << "):\n"
             << result.output.toStdString();
     }
+
+    TDDatabase& FDatabase;
+    QTemporaryDir FOut;
+    QString FFpc;
+};
+
+void ExpectUnitsCompile(TDDatabase& database) {
+    GeneratedUnits(database).Compile();
 }
 
 } // namespace
@@ -98,7 +143,7 @@ TEST(FpcCompile, DemoSchemaUnits) {
 // One table per key type code, keyed on that column alone. Codes whose parameter type is no Object
 // Pascal type are left out: their units cannot compile whatever the rest of the text is.
 TEST(FpcCompile, EveryKeyKindUnits) {
-    const QStringList notPascalTypes{QStringLiteral("Float"), QStringLiteral("Blob"), QStringLiteral("Memo"),
+    const QStringList notPascalTypes{QStringLiteral("Blob"), QStringLiteral("Memo"),
                                      QStringLiteral("Graphic"), QStringLiteral("TsqlTimeStamp")};
     TDDatabase database(QStringLiteral("Keys"));
     int tables = 0;
@@ -122,4 +167,30 @@ TEST(FpcCompile, EveryKeyKindUnits) {
     AddFixtureTable(database, QStringLiteral("NoKey"), {{QStringLiteral("Level"), FieldType::ftInteger, {}}});
     AddFixtureTable(database, QStringLiteral("NoColumn"), {});
     ExpectUnitsCompile(database);
+}
+
+// Freeing a model and a logic object reaches their destructors: the model's fields, the logic
+// object's query and the connection it made are freed, and nothing is left on the heap.
+TEST(FpcCompile, GeneratedClassesFreeWhatTheyOwn) {
+    TDDatabase database(QStringLiteral("Shop"));
+    AddFixtureTable(database, QStringLiteral("Users"),
+                    {{QStringLiteral("ID"), FieldType::ftAutoInc, {}},
+                     {QStringLiteral("Name"), FieldType::ftString, {}}});
+    GeneratedUnits units(database);
+    units.Compile();
+    const QString output = units.CompileAndRun(QStringLiteral("FreeCheck"), R"(program FreeCheck;
+uses ADODB, BaseModel, DZModelUsers, BLLUsers;
+var
+  Model: TModelUsers;
+  Bll: TBLLUsers;
+begin
+  Model := TModelUsers.Create;
+  Model.Free;
+  Bll := TBLLUsers.Create('Provider=SQLOLEDB.1');
+  Bll.Free;
+  WriteLn('live ADO objects: ', LiveObjects);
+end.
+)");
+    EXPECT_TRUE(output.contains(QStringLiteral("live ADO objects: 0"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("\n0 unfreed memory blocks"))) << output.toStdString();
 }

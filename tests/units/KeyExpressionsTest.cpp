@@ -25,7 +25,7 @@ TEST(BllUnit, KeyTypeNameAndValueExpressionForEveryCode) {
         case 5:
             return QStringLiteral("Boolean");
         case 6:
-            return QStringLiteral("Float");
+            return QStringLiteral("Double");
         case 7:
             return QStringLiteral("Currency");
         case 9:

@@ -12,7 +12,7 @@ Private
 Public
   Constructor Create(constr:string);Overload;
   Constructor Create(con:TadoConnection);Overload;
-  Destructor Destroy;
+  Destructor Destroy; override;
   Function Add(Value:TModelBadge):boolean;
   Function Exists(Seq:Integer):boolean;Overload;
   Function GetModel(Seq:Integer):TModelBadge;Overload;

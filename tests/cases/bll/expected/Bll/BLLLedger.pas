@@ -12,7 +12,7 @@ Private
 Public
   Constructor Create(constr:string);Overload;
   Constructor Create(con:TadoConnection);Overload;
-  Destructor Destroy;
+  Destructor Destroy; override;
   Function Add(Value:TModelLedger):boolean;
   Function Exists(EntryNo:Int64):boolean;Overload;
   Function GetModel(EntryNo:Int64):TModelLedger;Overload;

@@ -12,7 +12,7 @@ Private
 Public
   Constructor Create(constr:string);Overload;
   Constructor Create(con:TadoConnection);Overload;
-  Destructor Destroy;
+  Destructor Destroy; override;
   Function Add(Value:TModelLog):boolean;
   Procedure GetDataSet(StrWhere:string;Qry:Tadoquery);Overload;
   Procedure GetDataSet(Top:integer;StrWhere,orderby:string;Qry:Tadoquery);Overload;

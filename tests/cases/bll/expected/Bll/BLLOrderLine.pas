@@ -12,7 +12,7 @@ Private
 Public
   Constructor Create(constr:string);Overload;
   Constructor Create(con:TadoConnection);Overload;
-  Destructor Destroy;
+  Destructor Destroy; override;
   Function Add(Value:TModelOrderLine):boolean;
   Function Exists(LineID:Integer):boolean;Overload;
   Function GetModel(LineID:Integer):TModelOrderLine;Overload;

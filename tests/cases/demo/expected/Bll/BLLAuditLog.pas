@@ -12,7 +12,7 @@ Private
 Public
   Constructor Create(constr:string);Overload;
   Constructor Create(con:TadoConnection);Overload;
-  Destructor Destroy;
+  Destructor Destroy; override;
   Function Add(Value:TModelAuditLog):boolean;
   Function Exists(LogID:Int64):boolean;Overload;
   Function GetModel(LogID:Int64):TModelAuditLog;Overload;

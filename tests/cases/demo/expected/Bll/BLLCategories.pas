@@ -12,7 +12,7 @@ Private
 Public
   Constructor Create(constr:string);Overload;
   Constructor Create(con:TadoConnection);Overload;
-  Destructor Destroy;
+  Destructor Destroy; override;
   Function Add(Value:TModelCategories):boolean;
   Function Exists(CategoryID:Integer):boolean;Overload;
   Function GetModel(CategoryID:Integer):TModelCategories;Overload;

@@ -12,7 +12,7 @@ Private
 Public
   Constructor Create(constr:string);Overload;
   Constructor Create(con:TadoConnection);Overload;
-  Destructor Destroy;
+  Destructor Destroy; override;
   Function Add(Value:TModelCustomers):boolean;
   Function Exists(CustomerID:Integer):boolean;Overload;
   Function GetModel(CustomerID:Integer):TModelCustomers;Overload;

@@ -12,7 +12,7 @@ Private
 Public
   Constructor Create(constr:string);Overload;
   Constructor Create(con:TadoConnection);Overload;
-  Destructor Destroy;
+  Destructor Destroy; override;
   Function Add(Value:TModelEmployees):boolean;
   Function Exists(EmployeeNo:String):boolean;Overload;
   Function GetModel(EmployeeNo:String):TModelEmployees;Overload;

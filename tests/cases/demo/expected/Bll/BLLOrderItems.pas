@@ -12,7 +12,7 @@ Private
 Public
   Constructor Create(constr:string);Overload;
   Constructor Create(con:TadoConnection);Overload;
-  Destructor Destroy;
+  Destructor Destroy; override;
   Function Add(Value:TModelOrderItems):boolean;
   Function Exists(ItemID:Integer):boolean;Overload;
   Function GetModel(ItemID:Integer):TModelOrderItems;Overload;

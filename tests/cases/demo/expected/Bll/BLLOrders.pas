@@ -12,7 +12,7 @@ Private
 Public
   Constructor Create(constr:string);Overload;
   Constructor Create(con:TadoConnection);Overload;
-  Destructor Destroy;
+  Destructor Destroy; override;
   Function Add(Value:TModelOrders):boolean;
   Function Exists(OrderID:Integer):boolean;Overload;
   Function GetModel(OrderID:Integer):TModelOrders;Overload;

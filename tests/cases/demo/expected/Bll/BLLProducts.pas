@@ -12,7 +12,7 @@ Private
 Public
   Constructor Create(constr:string);Overload;
   Constructor Create(con:TadoConnection);Overload;
-  Destructor Destroy;
+  Destructor Destroy; override;
   Function Add(Value:TModelProducts):boolean;
   Function Exists(ProductCode:String):boolean;Overload;
   Function GetModel(ProductCode:String):TModelProducts;Overload;

@@ -12,7 +12,7 @@ Private
   FDetail:TDZModel;
 Public
 Constructor Create;
-Destructor Destroy;
+Destructor Destroy; override;
   Property LogID:TDZModel Read FLogID Write FLogID;
   Property Action:TDZModel Read FAction Write FAction;
   Property At:TDZModel Read FAt Write FAt;

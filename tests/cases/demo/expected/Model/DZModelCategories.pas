@@ -11,7 +11,7 @@ Private
   FSortOrder:TDZModel;
 Public
 Constructor Create;
-Destructor Destroy;
+Destructor Destroy; override;
   Property CategoryID:TDZModel Read FCategoryID Write FCategoryID;
   Property Title:TDZModel Read FTitle Write FTitle;
   Property ParentID:TDZModel Read FParentID Write FParentID;

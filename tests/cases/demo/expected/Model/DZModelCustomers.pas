@@ -14,7 +14,7 @@ Private
   FIsVip:TDZModel;
 Public
 Constructor Create;
-Destructor Destroy;
+Destructor Destroy; override;
   Property CustomerID:TDZModel Read FCustomerID Write FCustomerID;
   Property Name:TDZModel Read FName Write FName;
   Property Phone:TDZModel Read FPhone Write FPhone;

@@ -13,7 +13,7 @@ Private
   FNotes:TDZModel;
 Public
 Constructor Create;
-Destructor Destroy;
+Destructor Destroy; override;
   Property EmployeeNo:TDZModel Read FEmployeeNo Write FEmployeeNo;
   Property Name:TDZModel Read FName Write FName;
   Property HireDate:TDZModel Read FHireDate Write FHireDate;

@@ -13,7 +13,7 @@ Private
   FDiscount:TDZModel;
 Public
 Constructor Create;
-Destructor Destroy;
+Destructor Destroy; override;
   Property ItemID:TDZModel Read FItemID Write FItemID;
   Property OrderID:TDZModel Read FOrderID Write FOrderID;
   Property ProductCode:TDZModel Read FProductCode Write FProductCode;

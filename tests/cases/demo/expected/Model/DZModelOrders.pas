@@ -14,7 +14,7 @@ Private
   FRowGuid:TDZModel;
 Public
 Constructor Create;
-Destructor Destroy;
+Destructor Destroy; override;
   Property OrderID:TDZModel Read FOrderID Write FOrderID;
   Property CustomerID:TDZModel Read FCustomerID Write FCustomerID;
   Property OrderDate:TDZModel Read FOrderDate Write FOrderDate;

@@ -14,7 +14,7 @@ Private
   FDiscontinued:TDZModel;
 Public
 Constructor Create;
-Destructor Destroy;
+Destructor Destroy; override;
   Property ProductCode:TDZModel Read FProductCode Write FProductCode;
   Property Name:TDZModel Read FName Write FName;
   Property CategoryID:TDZModel Read FCategoryID Write FCategoryID;

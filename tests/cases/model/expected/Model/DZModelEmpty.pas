@@ -7,7 +7,7 @@ TModelEmpty=Class
 Private
 Public
 Constructor Create;
-Destructor Destroy;
+Destructor Destroy; override;
 End;
 
 implementation

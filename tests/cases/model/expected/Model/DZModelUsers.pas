@@ -9,7 +9,7 @@ Private
   FName:TDZModel;
 Public
 Constructor Create;
-Destructor Destroy;
+Destructor Destroy; override;
   Property ID:TDZModel Read FID Write FID;
   Property Name:TDZModel Read FName Write FName;
 End;

@@ -12,7 +12,7 @@ Private
   FPrice:TDZModel;
 Public
 Constructor Create;
-Destructor Destroy;
+Destructor Destroy; override;
   Property RowGuid:TDZModel Read FRowGuid Write FRowGuid;
   Property ±àºÅ:TDZModel Read F±àºÅ Write F±àºÅ;
   Property Note:TDZModel Read FNote Write FNote;

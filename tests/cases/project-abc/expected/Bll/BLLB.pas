@@ -12,7 +12,7 @@ Private
 Public
   Constructor Create(constr:string);Overload;
   Constructor Create(con:TadoConnection);Overload;
-  Destructor Destroy;
+  Destructor Destroy; override;
   Function Add(Value:TModelB):boolean;
   Function Exists(ID:Integer):boolean;Overload;
   Function GetModel(ID:Integer):TModelB;Overload;

@@ -8,7 +8,7 @@ Private
   FID:TDZModel;
 Public
 Constructor Create;
-Destructor Destroy;
+Destructor Destroy; override;
   Property ID:TDZModel Read FID Write FID;
 End;
 

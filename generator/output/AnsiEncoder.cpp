@@ -60,15 +60,36 @@ inline qsizetype CopyPlainAscii(const char16_t*, bool, char*) {
 } // namespace
 
 AnsiEncoder::AnsiEncoder(const QString& codePage) : FCodePage(codePage) {
-    // Generated text is mostly ASCII, written as it is; a page must keep ASCII to be one of ours.
+    // Generated text is mostly ASCII, copied as it is, and its files are cut and joined anywhere: a
+    // page must keep ASCII byte for byte and carry no state from one character to the next.
     Converter converter = Open(codePage);
-    static const char16_t ascii[] = u"AZaz09 '#;\r\n";
-    char bytes[64];
+    switch (ucnv_getType(converter.get())) {
+    case UCNV_SBCS:
+    case UCNV_DBCS:
+    case UCNV_MBCS:
+    case UCNV_LATIN_1:
+    case UCNV_US_ASCII:
+    case UCNV_UTF8:
+        break;
+    default:
+        throw VorlanError(
+            QStringLiteral("\"%1\" is not a code page Vorlan writes: choose one that keeps ASCII as it "
+                           "is and carries no state between characters (a single- or double-byte "
+                           "code page, GB18030 or UTF-8).")
+                .arg(codePage));
+    }
+    QString ascii = QStringLiteral("\t\n\r");
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        ascii += QChar(c);
+    char bytes[256];
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = ucnv_fromUChars(converter.get(), bytes, sizeof bytes,
-                                           reinterpret_cast<const UChar*>(ascii), -1, &status);
-    if (U_FAILURE(status) || QByteArray(bytes, length) != QByteArray("AZaz09 '#;\r\n"))
-        throw VorlanError(QStringLiteral("\"%1\" is not an ANSI code page.").arg(codePage));
+    const int32_t length =
+        ucnv_fromUChars(converter.get(), bytes, sizeof bytes, reinterpret_cast<const UChar*>(ascii.utf16()),
+                        int32_t(ascii.size()), &status);
+    if (U_FAILURE(status) || QByteArray(bytes, length) != ascii.toLatin1())
+        throw VorlanError(
+            QStringLiteral("\"%1\" is not a code page Vorlan writes: it does not keep ASCII as it is.")
+                .arg(codePage));
 }
 
 QByteArray AnsiEncoder::Encode(const QString& text) const {

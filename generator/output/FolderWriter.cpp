@@ -4,11 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#ifdef Q_OS_WIN
+#include <QSaveFile>
+#endif
 #include <cerrno>
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+#include <atomic>
 #include <filesystem>
 #include <system_error>
 
@@ -22,33 +26,54 @@ namespace {
 
 #ifdef Q_OS_WIN
 void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         Fail("Cannot create", path, file.errorString());
-    if (file.write(bytes) != bytes.size())
+    if (file.write(bytes) != bytes.size() || !file.commit())
         Fail("Cannot write", path, file.errorString());
 }
 #else
-// Plain system calls: a generation writes thousands of small files, and QFile would add a status
-// query and its own bookkeeping to each of them.
+// Plain system calls: a generation writes thousands of small files, and QSaveFile would add status
+// queries and its own bookkeeping to each of them. The bytes go to a new file beside the target,
+// which is then renamed over it: a failure leaves the old file or the new one, never a cut one.
 void WriteFile(const QString& path, const QByteArray& bytes) {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    static std::atomic<unsigned> written = 0;
+    const QByteArray target = QFile::encodeName(path);
+    const qsizetype slash = target.lastIndexOf('/');
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = target.left(slash + 1) + '.' + target.mid(slash + 1) + '.' + QByteArray::number(getpid()) + '.' +
+                    QByteArray::number(written++) + ".tmp";
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
     if (fd < 0)
         Fail("Cannot create", path, qt_error_string(errno));
+    const auto failWith = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        Fail("Cannot write", path, qt_error_string(error));
+    };
     for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
+        const ssize_t count = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (count < 0 && errno == EINTR)
             continue;
-        if (written < 0) {
-            const int error = errno;
-            ::close(fd);
-            Fail("Cannot write", path, qt_error_string(error));
-        }
-        done += written;
+        if (count < 0)
+            failWith(errno);
+        done += count;
     }
-    if (::close(fd) != 0)
-        Fail("Cannot write", path, qt_error_string(errno));
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        Fail("Cannot write", path, qt_error_string(error));
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        Fail("Cannot write", path, qt_error_string(error));
+    }
 }
 #endif
 

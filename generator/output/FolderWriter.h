@@ -4,8 +4,9 @@
 
 namespace vorlan {
 
-// Writes files into an output folder: always whole, replacing an existing file. File system errors
-// are thrown as VorlanError with the system's text.
+// Writes files into an output folder: always whole, replacing an existing file only once the new
+// one is complete, so that a failure leaves the old file or the new one and nothing else. File
+// system errors are thrown as VorlanError with the system's text.
 class FolderWriter : public FileSink {
   public:
     // The folder must exist (see EnsureFolder).

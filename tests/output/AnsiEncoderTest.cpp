@@ -29,7 +29,25 @@ TEST(AnsiEncoder, OtherCodePagesAndUnknownNames) {
     EXPECT_TRUE(
         SameBytes("\xe9?", AnsiEncoder(QStringLiteral("windows-1252")).Encode(QStringLiteral("é姓"))));
     EXPECT_THROW(AnsiEncoder(QStringLiteral("no-such-page")), VorlanError);
-    EXPECT_THROW(AnsiEncoder(QStringLiteral("UTF-16LE")), VorlanError);
+}
+
+// Only pages that keep ASCII and carry no state between characters: others would write corrupt text.
+TEST(AnsiEncoder, TakesOnlyStatelessPagesThatKeepAscii) {
+    for (const char* name :
+         {"windows-936", "GB18030", "UTF-8", "windows-1252", "Shift_JIS", "Big5", "US-ASCII"})
+        EXPECT_NO_THROW(AnsiEncoder(QString::fromLatin1(name))) << name;
+    for (const char* name :
+         {"UTF-7", "SCSU", "ISO-2022-CN", "HZ-GB-2312", "BOCU-1", "UTF-16LE", "IBM037", "IBM930"}) {
+        try {
+            AnsiEncoder encoder{QString::fromLatin1(name)};
+            ADD_FAILURE() << name << " taken";
+        } catch (const VorlanError& error) {
+            EXPECT_TRUE(error.Message().contains(QStringLiteral("is not a code page Vorlan writes")))
+                << error.what();
+        }
+    }
+    // UTF-7 would have written "+" unescaped.
+    EXPECT_TRUE(SameBytes("a+b", AnsiEncoder(QStringLiteral("UTF-8")).Encode(QStringLiteral("a+b"))));
 }
 
 TEST(AnsiEncoder, DecodeGivesTheTextBack) {

@@ -1,4 +1,5 @@
 // vorlan-gen: the generation job without windows.
+#include "job/AsyncJobs.h"
 #include "job/GenerationJob.h"
 #include "model/VorlanError.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
+#include <unistd.h>
 
 using namespace vorlan;
 
@@ -17,24 +19,61 @@ void Print(FILE* stream, const QString& text) {
     std::fputc('\n', stream);
 }
 
-GenerationRequest Request(const QCommandLineParser& options) {
+// Tables loaded of all: a line that updates in place on a terminal, else a line per table.
+void TellTablesLoaded(qsizetype loaded, qsizetype total) {
+    static const bool terminal = isatty(fileno(stderr));
+    const QString text = QStringLiteral("Tables loaded: %1 of %2").arg(loaded).arg(total);
+    if (!terminal) {
+        Print(stderr, text);
+        return;
+    }
+    std::fputs(("\r" + text).toLocal8Bit().constData(), stderr);
+    if (loaded == total)
+        std::fputc('\n', stderr);
+}
+
+// The connection string: --connection, else VORLAN_CONNECTION (which keeps a password out of the
+// process list); empty when neither is given.
+QString ConnectionString(const QCommandLineParser& options) {
     if (options.isSet(QStringLiteral("connection")))
-        throw VorlanError(
-            ErrorKind::Other,
-            QStringLiteral("--connection: loading from a server is not built yet; use --snapshot."));
-    if (!options.isSet(QStringLiteral("snapshot")))
-        throw VorlanError(ErrorKind::Other, QStringLiteral("Give the schema with --snapshot FILE."));
+        return options.value(QStringLiteral("connection"));
+    return qEnvironmentVariable("VORLAN_CONNECTION");
+}
+
+GenerationRequest Request(const QCommandLineParser& options) {
+    const bool server = !options.isSet(QStringLiteral("snapshot"));
+    if ((server && ConnectionString(options).isEmpty()) ||
+        (!server && options.isSet(QStringLiteral("connection"))))
+        throw VorlanError(ErrorKind::Other, QStringLiteral("Give the schema with either --snapshot FILE or "
+                                                           "--connection TEXT --database NAME."));
+    if (server && !options.isSet(QStringLiteral("database")))
+        throw VorlanError(ErrorKind::Other, QStringLiteral("Give the database with --database NAME."));
     if (!options.isSet(QStringLiteral("out")))
         throw VorlanError(ErrorKind::Other, QStringLiteral("Give the output folder with --out DIR."));
     if (options.isSet(QStringLiteral("diff")) && !options.isSet(QStringLiteral("check")))
         throw VorlanError(ErrorKind::Other, QStringLiteral("--diff goes with --check."));
     GenerationRequest request;
-    request.snapshot = options.value(QStringLiteral("snapshot"));
+    if (server)
+        request.source = ServerSource{
+            ConnectionString(options), options.value(QStringLiteral("database")),
+            options.isSet(QStringLiteral("table-by-table")) ? CatalogWay::TableByTable : CatalogWay::Bulk};
+    else
+        request.source = SnapshotSource{options.value(QStringLiteral("snapshot"))};
     request.outputFolder = options.value(QStringLiteral("out"));
     request.layers = GenerationLayers::Parse(options.value(QStringLiteral("layers")));
     request.codePage = options.value(QStringLiteral("encoding"));
+    request.saveSnapshot = options.value(QStringLiteral("save-snapshot"));
     request.progress = [](const QString& text) { Print(stderr, text); };
+    request.tablesLoaded = TellTablesLoaded;
     return request;
+}
+
+int PrintDatabases(const QCommandLineParser& options) {
+    if (ConnectionString(options).isEmpty())
+        throw VorlanError(ErrorKind::Other, QStringLiteral("Give the server with --connection TEXT."));
+    for (const QString& name : vorlan::ListDatabases(ConnectionString(options)))
+        Print(stdout, name);
+    return 0;
 }
 
 int Generate(const GenerationRequest& request) {
@@ -91,6 +130,8 @@ int main(int argc, char* argv[]) {
     options.process(app);
     const bool check = options.isSet(QStringLiteral("check"));
     try {
+        if (options.isSet(QStringLiteral("list-databases")))
+            return PrintDatabases(options);
         const GenerationRequest request = Request(options);
         return check ? Check(request, options.isSet(QStringLiteral("diff"))) : Generate(request);
     } catch (const VorlanError& error) {

@@ -1,12 +1,16 @@
 #include "job/GenerationJob.h"
 
+#include "catalog/CatalogConnection.h"
 #include "job/EmitFiles.h"
+#include "job/OutputNames.h"
 #include "model/Table_Model.h"
 #include "output/FolderWriter.h"
 #include "snapshot/Snapshot.h"
+#include "snapshot/SnapshotData.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <exception>
 #include <memory>
 
 namespace vorlan {
@@ -17,13 +21,49 @@ void Tell(const GenerationRequest& request, const QString& text) {
         request.progress(text);
 }
 
-std::unique_ptr<TDDatabase> LoadModel(const GenerationRequest& request, const QString& outputFolder) {
-    std::unique_ptr<TDDatabase> database = Snapshot::Load(request.snapshot);
-    database->SetSavePath(QDir::toNativeSeparators(outputFolder));
-    Tell(request, QStringLiteral("Loaded %1 tables of %2 from %3")
-                      .arg(database->Tables().size())
-                      .arg(database->DBNAME(), request.snapshot));
-    return database;
+// The model, when there is one, and the error that ended loading, if any.
+struct Loaded {
+    std::unique_ptr<TDDatabase> model;
+    std::exception_ptr error;
+};
+
+Loaded Load(const SnapshotSource& source, const GenerationRequest&) {
+    return {Snapshot::Load(source.path), nullptr};
+}
+
+// Loading keeps what it read before a failure; the connection is closed before anything is written.
+Loaded Load(const ServerSource& source, const GenerationRequest& request) {
+    Loaded loaded;
+    SnapshotData data;
+    bool opened = false;
+    try {
+        CatalogConnection connection(source.connection);
+        connection.SetDefaultDatabase(source.database);
+        opened = true;
+        LoadTables(connection, source.database, data, source.way, request.tablesLoaded);
+    } catch (...) {
+        loaded.error = std::current_exception();
+    }
+    if (opened) {
+        data.database = source.database;
+        loaded.model = BuildModel(data);
+    }
+    return loaded;
+}
+
+Loaded LoadModel(const GenerationRequest& request, const QString& outputFolder) {
+    Loaded loaded = std::visit([&](const auto& source) { return Load(source, request); }, request.source);
+    if (!loaded.model)
+        return loaded;
+    loaded.model->SetSavePath(QDir::toNativeSeparators(outputFolder));
+    Tell(request, QStringLiteral("Loaded %1 tables of %2")
+                      .arg(loaded.model->Tables().size())
+                      .arg(loaded.model->DBNAME()));
+    if (!loaded.error && !request.saveSnapshot.isEmpty()) {
+        Snapshot::Save(*loaded.model, request.saveSnapshot);
+        Tell(request, QStringLiteral("Snapshot saved to %1").arg(request.saveSnapshot));
+    }
+    return loaded;
 }
 
 // The emitters of the chosen layers, in their fixed order.
@@ -52,18 +92,26 @@ void Emit(TDDatabase& database, const GenerationRequest& request, const AnsiEnco
 void RunGeneration(const GenerationRequest& request) {
     const AnsiEncoder encoder(request.codePage);
     const QString out = QFileInfo(request.outputFolder).absoluteFilePath();
-    const std::unique_ptr<TDDatabase> database = LoadModel(request, out);
-    FolderWriter::EnsureFolder(out);
-    FolderWriter writer(out);
-    Emit(*database, request, encoder, writer);
+    const Loaded loaded = LoadModel(request, out);
+    if (loaded.model) {
+        CheckOutputNames(*loaded.model, request.layers);
+        FolderWriter::EnsureFolder(out);
+        FolderWriter writer(out);
+        Emit(*loaded.model, request, encoder, writer);
+    }
+    if (loaded.error)
+        std::rethrow_exception(loaded.error);
 }
 
 QList<TreeDifference> CheckGeneration(const GenerationRequest& request, bool withDiffs) {
     const AnsiEncoder encoder(request.codePage);
     const QString out = QFileInfo(request.outputFolder).absoluteFilePath();
-    const std::unique_ptr<TDDatabase> database = LoadModel(request, out);
+    const Loaded loaded = LoadModel(request, out);
+    if (loaded.error)
+        std::rethrow_exception(loaded.error);
+    CheckOutputNames(*loaded.model, request.layers);
     TreeComparison comparison(out, encoder, withDiffs);
-    Emit(*database, request, encoder, comparison);
+    Emit(*loaded.model, request, encoder, comparison);
     return comparison.Differences();
 }
 

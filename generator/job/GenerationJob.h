@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/CatalogLoader.h"
 #include "job/GenerationLayers.h"
 #include "output/AnsiEncoder.h"
 #include "output/TreeComparison.h"
@@ -7,29 +8,50 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <variant>
 
 namespace vorlan {
 
+// A schema snapshot file.
+struct SnapshotSource {
+    QString path;
+};
+
+// A database on a server, read through its catalog.
+struct ServerSource {
+    // The stored OLE DB connection string of the server.
+    QString connection;
+    QString database;
+    CatalogWay way = CatalogWay::Bulk;
+};
+
 // One generation run: where the model comes from, where its files go, which layers and which code
-// page. A server's catalog joins the snapshot as a source later.
+// page.
 struct GenerationRequest {
-    // The schema snapshot to load.
-    QString snapshot;
+    std::variant<SnapshotSource, ServerSource> source;
     // The output folder, created when missing.
     QString outputFolder;
     GenerationLayers layers;
     QString codePage = QString::fromLatin1(AnsiEncoder::DefaultCodePage);
+    // Where the loaded model is saved as a snapshot when it loaded whole; empty: nowhere.
+    QString saveSnapshot;
     // Told what the run is doing, on the run's own thread.
     std::function<void(const QString&)> progress;
+    // Told after each table read from a server: tables loaded, tables in all.
+    std::function<void(qsizetype, qsizetype)> tablesLoaded;
 };
 
 // Loads the model and writes the files of the chosen layers into the output folder, in the fixed
 // order: entity units, logic units, forms and data module, project (with entity and logic units
-// only). Errors are thrown as VorlanError; files written before one stay.
+// only). Errors are thrown as VorlanError; files written before one stay. A server's database that
+// fails part-way is still generated from the tables loaded before the failure, and then its error
+// is thrown, unless writing fails, whose error then takes its place. A failure before the database
+// could be opened generates nothing.
 void RunGeneration(const GenerationRequest& request);
 
-// Builds the same files in memory and compares them with the output folder, writing nothing:
-// the files that would be added or changed, in the order they would be written.
+// Loads the model and builds the same files in memory, and compares them with the output folder,
+// writing nothing: the files that would be added or changed, in the order they would be written.
+// A model that does not load whole is an error.
 QList<TreeDifference> CheckGeneration(const GenerationRequest& request, bool withDiffs);
 
 } // namespace vorlan

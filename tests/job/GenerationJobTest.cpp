@@ -15,7 +15,7 @@ const QString kBllCase = QStringLiteral(VORLAN_TESTS_DIR "/cases/bll");
 
 GenerationRequest Request(const QString& snapshot, const QString& out, const QString& layers) {
     GenerationRequest request;
-    request.snapshot = snapshot;
+    request.source = SnapshotSource{snapshot};
     request.outputFolder = out;
     request.layers = GenerationLayers::Parse(layers);
     return request;

@@ -20,7 +20,7 @@ QString CasesFolder() {
 GenerationRequest CaseRequest(const std::string& name, const QString& out) {
     const QString folder = CasesFolder() + u'/' + QString::fromStdString(name);
     GenerationRequest request;
-    request.snapshot = folder + QStringLiteral("/snapshot.json");
+    request.source = SnapshotSource{folder + QStringLiteral("/snapshot.json")};
     request.outputFolder = out;
     QFile layers(folder + QStringLiteral("/layers"));
     if (layers.open(QIODevice::ReadOnly))

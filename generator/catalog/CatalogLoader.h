@@ -1,0 +1,25 @@
+#pragma once
+
+#include "snapshot/SnapshotData.h"
+
+#include <QString>
+#include <functional>
+
+namespace vorlan {
+
+class CatalogConnection;
+
+// Bulk: the columns, first key columns and descriptions of up to 100 tables per statement.
+// TableByTable: a column probe, a key query and a description query per column, table after table.
+enum class CatalogWay { Bulk, TableByTable };
+
+// Loads the user tables of the database (already the connection's default database) into data
+// (data.database = database), tables in GetTables order, columns in column order, as the live load
+// builds the model. On a failure it throws VorlanError(ErrorKind::Connection) and data holds what
+// was loaded before it, as the table-by-table load would have left it (a table whose column probe
+// failed is not in data; a table whose key or a description query failed is, with the columns read
+// before). progress(loaded, total) after each table.
+void LoadTables(CatalogConnection& connection, const QString& database, SnapshotData& data, CatalogWay way,
+                const std::function<void(qsizetype loaded, qsizetype total)>& progress = {});
+
+} // namespace vorlan

@@ -1,0 +1,44 @@
+#include "catalog/DBSql.h"
+
+#include "catalog/CatalogConnection.h"
+#include "catalog/CatalogStatements.h"
+
+namespace vorlan {
+
+namespace {
+// The first column of every row of the first result.
+QStringList FirstColumn(const QList<ResultSet>& results) {
+    QStringList values;
+    if (!results.isEmpty())
+        for (const QStringList& row : results.first().rows)
+            values.append(row.value(0));
+    return values;
+}
+
+// The named column of the first row of the first result; empty without one.
+QString FirstValue(const QList<ResultSet>& results, const QString& column = {}) {
+    if (results.isEmpty() || results.first().rows.isEmpty())
+        return {};
+    const ResultSet& result = results.first();
+    return result.rows.first().value(column.isEmpty() ? 0 : result.ColumnIndex(column));
+}
+} // namespace
+
+QStringList GetDatabases(CatalogConnection& connection) {
+    return FirstColumn(connection.Execute(CatalogStatements::Databases()));
+}
+
+QStringList GetTables(CatalogConnection& connection, const QString& database) {
+    return FirstColumn(connection.Execute(CatalogStatements::Tables(database)));
+}
+
+QString GetFieldRemark(CatalogConnection& connection, const QString& table, const QString& column) {
+    return FirstValue(connection.Execute(CatalogStatements::FieldRemark(table, column)));
+}
+
+QString GetPrimaryKey(CatalogConnection& connection, const QString& table) {
+    return FirstValue(connection.Execute(CatalogStatements::PrimaryKey(table)),
+                      QStringLiteral("COLUMN_NAME"));
+}
+
+} // namespace vorlan

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "job/GenerationLayers.h"
+
+#include <QFuture>
+#include <QString>
+#include <QStringList>
+
+namespace vorlan {
+
+// What a command hands its job: the server's stored connection string, the database, and for the
+// generation job the output folder. The job only reads it.
+struct AsyncLoadTableParam {
+    QString constr;
+    QString dbname;
+    QString filePath;
+};
+
+// The generation job: loads dbname from the server and writes the chosen layers into filePath,
+// with the connection of its own; throws VorlanError as the generation run does.
+void AsyncMakeCode(const AsyncLoadTableParam& Arg, const GenerationLayers& layers);
+
+// The table names of a database, or the error that ended listing them.
+struct TableList {
+    QStringList names;
+    QString error;
+};
+
+// The table-list job: the user tables of dbname, with a connection of its own.
+TableList AsyncLoadTable(const AsyncLoadTableParam& Arg);
+
+// The databases of the server, through a connection of their own.
+QStringList ListDatabases(const QString& constr);
+
+// Both jobs on the thread pool. A generation job's error is thrown again by ThrowIfFailed.
+QFuture<void> StartMakeCode(const AsyncLoadTableParam& Arg, const GenerationLayers& layers);
+QFuture<TableList> StartLoadTable(const AsyncLoadTableParam& Arg);
+// Waits for the job, then throws its error as the job threw it.
+void ThrowIfFailed(QFuture<void> job);
+
+} // namespace vorlan

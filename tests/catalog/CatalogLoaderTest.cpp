@@ -1,0 +1,356 @@
+#include "catalog/CatalogLoader.h"
+
+#include "CatalogServer.h"
+#include "catalog/CatalogStatements.h"
+#include "catalog/ColumnTypeMap.h"
+#include "model/FieldType.h"
+#include "model/VorlanError.h"
+
+#include <gtest/gtest.h>
+#include <iostream>
+
+using namespace vorlan;
+using namespace vorlan::FieldType;
+
+namespace {
+struct Outcome {
+    SnapshotData data;
+    // Empty when the load succeeded.
+    QString error;
+    QList<std::pair<qsizetype, qsizetype>> progress;
+    // Requests the server served for LoadTables alone.
+    qint64 requests = 0;
+};
+
+// onLoaded(count) runs after each progress report, to change the server's fixture mid-load.
+Outcome Load(const CatalogServer& server, const QString& database, CatalogWay way,
+             const std::function<void(qsizetype)>& onLoaded = {}) {
+    Outcome outcome;
+    const auto connection = server.Connect(database);
+    const qint64 before = server.RequestsServed();
+    try {
+        LoadTables(*connection, database, outcome.data, way, [&](qsizetype loaded, qsizetype total) {
+            outcome.progress.append({loaded, total});
+            if (onLoaded)
+                onLoaded(loaded);
+        });
+    } catch (const VorlanError& error) {
+        EXPECT_EQ(error.Kind(), ErrorKind::Connection);
+        outcome.error = error.Message();
+        if (outcome.error.isEmpty())
+            outcome.error = QStringLiteral("<empty message>");
+    }
+    outcome.requests = server.RequestsServed() - before;
+    return outcome;
+}
+
+// Loads the database both ways, expects the same outcome, and returns the bulk way's.
+Outcome LoadBothWays(const QJsonObject& fixture, const QString& database = QStringLiteral("Shop")) {
+    const CatalogServer server(fixture);
+    const Outcome byTable = Load(server, database, CatalogWay::TableByTable);
+    Outcome bulk = Load(server, database, CatalogWay::Bulk);
+    EXPECT_EQ(SnapshotText(bulk.data), SnapshotText(byTable.data));
+    EXPECT_EQ(bulk.error, byTable.error);
+    EXPECT_EQ(bulk.progress, byTable.progress);
+    return bulk;
+}
+
+const SnapshotTable* Find(const SnapshotData& data, const QString& name) {
+    for (const SnapshotTable& table : data.tables)
+        if (table.name == name)
+            return &table;
+    return nullptr;
+}
+
+// "T000", "T001", ...: names that sort as they are numbered.
+QString Numbered(qsizetype i) {
+    return QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0'));
+}
+
+// Tables with a key column and a described one.
+QJsonArray NumberedTables(qsizetype count, qsizetype failing = -1) {
+    QJsonArray tables;
+    for (qsizetype i = 0; i < count; ++i) {
+        QJsonObject table =
+            Table(Numbered(i),
+                  {Column(QStringLiteral("ID"), QStringLiteral("int"), {{QStringLiteral("identity"), true}}),
+                   Column(QStringLiteral("Name"), QStringLiteral("nvarchar"),
+                          {{QStringLiteral("length"), 20},
+                           {QStringLiteral("description"), QStringLiteral("名称 %1").arg(i)}})},
+                  {QStringLiteral("ID")});
+        if (i == failing)
+            table.insert(QStringLiteral("fail"), QStringLiteral("Table %1 is damaged.").arg(Numbered(i)));
+        tables.append(table);
+    }
+    return tables;
+}
+
+struct TypeCase {
+    const char* declared;
+    QJsonObject column;
+    FieldTypeAndSize expected;
+};
+
+QJsonObject Typed(const char* type, const QJsonObject& extras = {}) {
+    QJsonObject column = extras;
+    column.insert(QStringLiteral("type"), QString::fromUtf8(type));
+    return column;
+}
+
+const QJsonObject kIdentity{{QStringLiteral("identity"), true}};
+QJsonObject Length(int length) {
+    return {{QStringLiteral("length"), length}};
+}
+QJsonObject Precision(int precision, int scale) {
+    return {{QStringLiteral("precision"), precision}, {QStringLiteral("scale"), scale}};
+}
+QJsonObject Scale(int scale) {
+    return {{QStringLiteral("scale"), scale}};
+}
+} // namespace
+
+// Every type the server may report, each in a table of its own, read both ways.
+TEST(CatalogLoader, EveryTypeMapsToItsCodeAndSize) {
+    const QList<TypeCase> cases = {
+        {"int identity", Typed("int", kIdentity), {ftAutoInc, 4}},
+        {"bigint identity", Typed("bigint", kIdentity), {ftAutoInc, 8}},
+        {"int", Typed("int"), {ftInteger, 4}},
+        {"bigint", Typed("bigint"), {ftLargeint, 8}},
+        {"smallint", Typed("smallint"), {ftSmallint, 2}},
+        {"tinyint", Typed("tinyint"), {ftWord, 1}},
+        {"bit", Typed("bit"), {ftBoolean, 1}},
+        {"decimal(10,2)", Typed("decimal", Precision(10, 2)), {ftBCD, 9}},
+        {"decimal", Typed("decimal"), {ftBCD, 9}},
+        {"numeric(5,0)", Typed("numeric", Precision(5, 0)), {ftBCD, 5}},
+        {"numeric(38,6)", Typed("numeric", Precision(38, 6)), {ftBCD, 17}},
+        {"money", Typed("money"), {ftCurrency, 8}},
+        {"smallmoney", Typed("smallmoney"), {ftCurrency, 4}},
+        {"float", Typed("float"), {ftFloat, 8}},
+        {"real", Typed("real"), {ftFloat, 4}},
+        {"date", Typed("date"), {ftDate, 3}},
+        {"time", Typed("time"), {ftTime, 5}},
+        {"time(0)", Typed("time", Scale(0)), {ftTime, 3}},
+        {"time(3)", Typed("time", Scale(3)), {ftTime, 4}},
+        {"datetime", Typed("datetime"), {ftDateTime, 8}},
+        {"datetime2", Typed("datetime2"), {ftDateTime, 8}},
+        {"datetime2(2)", Typed("datetime2", Scale(2)), {ftDateTime, 6}},
+        {"smalldatetime", Typed("smalldatetime"), {ftDateTime, 4}},
+        {"char(10)", Typed("char", Length(10)), {ftString, 10}},
+        {"char", Typed("char"), {ftString, 1}},
+        {"varchar(50)", Typed("varchar", Length(50)), {ftString, 50}},
+        {"varchar(8000)", Typed("varchar", Length(8000)), {ftString, 8000}},
+        {"varchar(max)", Typed("varchar", Length(-1)), {ftMemo, 0}},
+        {"nchar(8)", Typed("nchar", Length(8)), {ftWideString, 8}},
+        {"nvarchar(50)", Typed("nvarchar", Length(50)), {ftWideString, 50}},
+        {"nvarchar(4000)", Typed("nvarchar", Length(4000)), {ftWideString, 4000}},
+        {"nvarchar(max)", Typed("nvarchar", Length(-1)), {ftMemo, 0}},
+        {"text", Typed("text"), {ftMemo, 0}},
+        {"ntext", Typed("ntext"), {ftMemo, 0}},
+        {"binary(16)", Typed("binary", Length(16)), {ftBytes, 16}},
+        {"varbinary(100)", Typed("varbinary", Length(100)), {ftVarBytes, 100}},
+        {"varbinary(max)", Typed("varbinary", Length(-1)), {ftBlob, 0}},
+        {"image", Typed("image"), {ftBlob, 0}},
+        {"uniqueidentifier", Typed("uniqueidentifier"), {ftGuid, 16}},
+    };
+    QJsonArray tables;
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        QJsonObject column = cases[i].column;
+        column.insert(QStringLiteral("name"), QStringLiteral("C"));
+        tables.append(Table(Numbered(i), {column}));
+    }
+    const Outcome outcome = LoadBothWays(FixtureWith(QStringLiteral("Shop"), tables));
+    ASSERT_EQ(outcome.error, QString());
+    ASSERT_EQ(outcome.data.tables.size(), cases.size());
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].declared);
+        ASSERT_EQ(outcome.data.tables[i].columns.size(), 1);
+        const SnapshotColumn& column = outcome.data.tables[i].columns.first();
+        EXPECT_EQ(FieldType::Name(column.type), FieldType::Name(cases[i].expected.type));
+        EXPECT_EQ(column.size, cases[i].expected.size);
+    }
+}
+
+// The key columns the model gets: identity columns and the first primary-key column.
+TEST(CatalogLoader, KeysAreIdentityColumnsAndTheFirstPrimaryKeyColumn) {
+    const QJsonObject id = Column(QStringLiteral("ID"), QStringLiteral("int"), kIdentity);
+    const QJsonObject a = Column(QStringLiteral("A"), QStringLiteral("int"));
+    const QJsonObject b = Column(QStringLiteral("B"), QStringLiteral("nvarchar"), Length(10));
+    const QJsonObject c = Column(QStringLiteral("C"), QStringLiteral("uniqueidentifier"));
+    const QJsonArray tables = {
+        Table(QStringLiteral("CompositeKey"), {a, b, c}, {QStringLiteral("A"), QStringLiteral("B")}),
+        Table(QStringLiteral("CompositeKeyInOtherOrder"), {a, b, c},
+              {QStringLiteral("B"), QStringLiteral("A")}),
+        Table(QStringLiteral("GuidKey"), {a, c}, {QStringLiteral("C")}),
+        Table(QStringLiteral("IdentityAndOtherKey"), {id, b}, {QStringLiteral("B")}),
+        Table(QStringLiteral("IdentityKey"), {id, b}, {QStringLiteral("ID")}),
+        Table(QStringLiteral("IdentityNoKey"), {b, id}),
+        Table(QStringLiteral("NoKey"), {a, b}),
+    };
+    const Outcome outcome = LoadBothWays(FixtureWith(QStringLiteral("Shop"), tables));
+    ASSERT_EQ(outcome.error, QString());
+    const std::pair<const char*, QStringList> expected[] = {
+        {"CompositeKey", {"A"}}, {"CompositeKeyInOtherOrder", {"B"}},
+        {"GuidKey", {"C"}},      {"IdentityAndOtherKey", {"ID", "B"}},
+        {"IdentityKey", {"ID"}}, {"IdentityNoKey", {"ID"}},
+        {"NoKey", {}},
+    };
+    const auto model = BuildModel(outcome.data);
+    ASSERT_EQ(model->Tables().size(), std::size(expected));
+    for (qsizetype i = 0; i < model->Tables().size(); ++i) {
+        const TDTable* table = model->Tables()[i];
+        SCOPED_TRACE(table->Tablename().toStdString());
+        EXPECT_EQ(table->Tablename(), QString::fromUtf8(expected[i].first));
+        QStringList keys;
+        for (const TDField* field : table->KeyFields())
+            keys << field->FieldName();
+        EXPECT_EQ(keys, expected[i].second);
+    }
+    EXPECT_EQ(Find(outcome.data, QStringLiteral("IdentityNoKey"))->primaryKey, QString());
+}
+
+// Names that need quoting everywhere they go (the database's too), descriptions present, absent and
+// Chinese.
+TEST(CatalogLoader, NamesNeedingQuotesAndDescriptions) {
+    const auto described = [](const char* name, const char* description) {
+        return Column(QString::fromUtf8(name), QStringLiteral("nvarchar"),
+                      {{QStringLiteral("length"), 20},
+                       {QStringLiteral("description"), QString::fromUtf8(description)}});
+    };
+    const QJsonArray tables = {
+        Table(QStringLiteral("Order Lines"),
+              {described("Line No", "行号"), Column(QStringLiteral("Plain"), QStringLiteral("int"))},
+              {QStringLiteral("Line No")}),
+        Table(QStringLiteral("Bracket]s [x]"), {described("a]]b", "]] and ["), described("[c]", "")},
+              {QStringLiteral("[c]")}),
+        Table(QStringLiteral("O'Brien's"),
+              {described("it's", "it's 'quoted'"), described("--x", "/* no */ -- comment")},
+              {QStringLiteral("it's")}),
+        Table(QStringLiteral("客户 资料"),
+              {described("姓名", "客户的姓名；可为空"), described("备注?", "{fn now()} ?")},
+              {QStringLiteral("姓名")}),
+    };
+    const QString database = QStringLiteral("客户 ]库");
+    const Outcome outcome = LoadBothWays(FixtureWith(database, tables), database);
+    ASSERT_EQ(outcome.error, QString());
+    EXPECT_EQ(SnapshotText(outcome.data), "database 客户 ]库\n"
+                                          "table [Bracket]s [x]] key [[c]]\n"
+                                          "  [a]]b] ftWideString size 20 remark []] and []\n"
+                                          "  [[c]] ftWideString size 20 remark []\n"
+                                          "table [O'Brien's] key [it's]\n"
+                                          "  [it's] ftWideString size 20 remark [it's 'quoted']\n"
+                                          "  [--x] ftWideString size 20 remark [/* no */ -- comment]\n"
+                                          "table [Order Lines] key [Line No]\n"
+                                          "  [Line No] ftWideString size 20 remark [行号]\n"
+                                          "  [Plain] ftInteger size 4 remark []\n"
+                                          "table [客户 资料] key [姓名]\n"
+                                          "  [姓名] ftWideString size 20 remark [客户的姓名；可为空]\n"
+                                          "  [备注?] ftWideString size 20 remark [{fn now()} ?]");
+}
+
+TEST(CatalogLoader, DatabaseWithoutTablesGivesNoTables) {
+    const Outcome outcome = LoadBothWays(FixtureWith(QStringLiteral("Shop"), {}));
+    EXPECT_EQ(outcome.error, QString());
+    EXPECT_EQ(outcome.data.database, QStringLiteral("Shop"));
+    EXPECT_TRUE(outcome.data.tables.isEmpty());
+    EXPECT_TRUE(outcome.progress.isEmpty());
+}
+
+// The bulk way asks once for the tables and once per 100 tables; the table-by-table way asks per
+// table and column.
+TEST(CatalogLoader, BulkWayUsesOneBatchPerHundredTables) {
+    for (const qsizetype count : {qsizetype(1), qsizetype(100), qsizetype(101), qsizetype(250)}) {
+        SCOPED_TRACE(count);
+        const CatalogServer server(FixtureWith(QStringLiteral("Shop"), NumberedTables(count)));
+        const Outcome bulk = Load(server, QStringLiteral("Shop"), CatalogWay::Bulk);
+        const Outcome byTable = Load(server, QStringLiteral("Shop"), CatalogWay::TableByTable);
+        ASSERT_EQ(bulk.error, QString());
+        EXPECT_EQ(SnapshotText(bulk.data), SnapshotText(byTable.data));
+        const qint64 batches = (count + CatalogStatements::BulkTables - 1) / CatalogStatements::BulkTables;
+        EXPECT_EQ(bulk.requests, 1 + batches);
+        // Per table: the probe, the key and a description per column.
+        EXPECT_EQ(byTable.requests, 1 + count * 4);
+        std::cout << count << " tables: bulk " << bulk.requests << " requests, table by table "
+                  << byTable.requests << "\n";
+        QList<std::pair<qsizetype, qsizetype>> expected;
+        for (qsizetype i = 1; i <= count; ++i)
+            expected.append({i, count});
+        EXPECT_EQ(bulk.progress, expected);
+    }
+}
+
+// A table that cannot be read ends the load with its own message; the tables before it are loaded.
+TEST(CatalogLoader, FailingTableEndsTheLoadAfterTheTablesBeforeIt) {
+    struct Case {
+        qsizetype tables;
+        qsizetype failing;
+    };
+    // In the first batch, and in the second after a whole first batch.
+    for (const Case c : {Case{5, 2}, Case{250, 150}}) {
+        SCOPED_TRACE(c.failing);
+        const Outcome outcome =
+            LoadBothWays(FixtureWith(QStringLiteral("Shop"), NumberedTables(c.tables, c.failing)));
+        EXPECT_TRUE(outcome.error.contains(QStringLiteral("Table %1 is damaged.").arg(Numbered(c.failing))))
+            << outcome.error.toStdString();
+        ASSERT_EQ(outcome.data.tables.size(), c.failing);
+        EXPECT_EQ(outcome.data.tables.last().name, Numbered(c.failing - 1));
+        EXPECT_EQ(outcome.data.tables.last().columns.size(), 2);
+        EXPECT_EQ(outcome.progress.size(), c.failing);
+    }
+}
+
+TEST(CatalogLoader, TablesThatCannotBeListedEndTheLoadWithTheServersMessage) {
+    QJsonObject fixture = FixtureWith(QStringLiteral("Shop"), NumberedTables(3));
+    QJsonArray databases = fixture.value(QStringLiteral("databases")).toArray();
+    QJsonObject shop = databases.first().toObject();
+    shop.insert(QStringLiteral("failTables"), QStringLiteral("Shop is being restored."));
+    databases[0] = shop;
+    fixture.insert(QStringLiteral("databases"), databases);
+    const Outcome outcome = LoadBothWays(fixture);
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("Shop is being restored.")))
+        << outcome.error.toStdString();
+    EXPECT_EQ(outcome.data.database, QStringLiteral("Shop"));
+    EXPECT_TRUE(outcome.data.tables.isEmpty());
+}
+
+// A batch that fails while its tables can still be read one by one (the server's trouble has
+// passed by then): the load goes on table by table to the end of that batch, then in bulk again.
+TEST(CatalogLoader, TablesOfAFailedBatchAreReadOneByOneAndLaterBatchesInBulk) {
+    const QJsonObject healthy = FixtureWith(QStringLiteral("Shop"), NumberedTables(250));
+    const QJsonObject troubled = FixtureWith(QStringLiteral("Shop"), NumberedTables(250, 150));
+    const CatalogServer server(healthy);
+    const auto troubleForAWhile = [&](qsizetype loaded) {
+        if (loaded == 100)
+            server.SetFixture(troubled);
+        if (loaded == 150)
+            server.SetFixture(healthy);
+    };
+    const Outcome byTable = Load(server, QStringLiteral("Shop"), CatalogWay::TableByTable, troubleForAWhile);
+    const Outcome bulk = Load(server, QStringLiteral("Shop"), CatalogWay::Bulk, troubleForAWhile);
+    ASSERT_EQ(bulk.error, QString());
+    EXPECT_EQ(bulk.data.tables.size(), 250);
+    EXPECT_EQ(SnapshotText(bulk.data), SnapshotText(byTable.data));
+    EXPECT_EQ(bulk.progress, byTable.progress);
+    // The tables, three batches, and the second batch's 100 tables one by one.
+    EXPECT_EQ(bulk.requests, 1 + 3 + 100 * 4);
+}
+
+// A table dropped between listing and reading: the bulk way does not find it, and the
+// table-by-table way names it.
+TEST(CatalogLoader, TableGoneAfterListingIsNamedByItsError) {
+    QJsonArray tables = NumberedTables(250);
+    const QJsonObject listed = FixtureWith(QStringLiteral("Shop"), tables);
+    tables.removeAt(150);
+    const QJsonObject dropped = FixtureWith(QStringLiteral("Shop"), tables);
+    const CatalogServer server(listed);
+    const auto drop = [&](qsizetype loaded) {
+        if (loaded == 100)
+            server.SetFixture(dropped);
+    };
+    const Outcome byTable = Load(server, QStringLiteral("Shop"), CatalogWay::TableByTable, drop);
+    server.SetFixture(listed);
+    const Outcome bulk = Load(server, QStringLiteral("Shop"), CatalogWay::Bulk, drop);
+    EXPECT_TRUE(bulk.error.contains(QStringLiteral("T150"))) << bulk.error.toStdString();
+    EXPECT_EQ(bulk.error, byTable.error);
+    EXPECT_EQ(bulk.data.tables.size(), 150);
+    EXPECT_EQ(SnapshotText(bulk.data), SnapshotText(byTable.data));
+}

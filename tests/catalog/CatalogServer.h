@@ -1,0 +1,50 @@
+#pragma once
+
+#include "catalog/CatalogConnection.h"
+#include "snapshot/SnapshotData.h"
+#include "tds/FixtureServer.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <memory>
+#include <ostream>
+
+// Readable QString values in failure messages, also inside lists.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace vorlan {
+
+// The TDS fixture server on 127.0.0.1 with a fixture whose login is sa/pw.
+class CatalogServer {
+  public:
+    explicit CatalogServer(const QJsonObject& fixture);
+
+    // "Provider=SQLOLEDB.1;Password=...;User ID=...;Data Source=127.0.0.1,port", as the connection
+    // dialog stores it.
+    QString ConnectionString(const QString& password = QStringLiteral("pw")) const;
+    // A connection whose default database is the one named.
+    std::unique_ptr<CatalogConnection> Connect(const QString& database) const;
+    // Serves another fixture from the next request on.
+    void SetFixture(const QJsonObject& fixture) const;
+    qint64 RequestsServed() const;
+    quint16 Port() const { return FPort; }
+
+  private:
+    std::unique_ptr<tds::FixtureServer> FServer;
+    quint16 FPort = 0;
+};
+
+// {"login": sa/pw, "databases": [{"name": database, "tables": tables}]}.
+QJsonObject FixtureWith(const QString& database, const QJsonArray& tables);
+QJsonObject Table(const QString& name, const QJsonArray& columns, const QStringList& primaryKey = {});
+// {"name": name, "type": type} and the given extras ("length", "identity", "description", ...).
+QJsonObject Column(const QString& name, const QString& type, const QJsonObject& extras = {});
+
+// The data, one line per table and column, for comparisons that show what differs.
+std::string SnapshotText(const SnapshotData& data);
+
+} // namespace vorlan

@@ -1,0 +1,75 @@
+#include "tds/BatchReply.h"
+
+#include "tds/CatalogAnswers.h"
+#include "tds/Statements.h"
+#include "tds/TdsTokens.h"
+
+namespace vorlan::tds {
+
+namespace {
+constexpr qint32 UnknownStatement = 50000;
+
+void WriteFailure(TdsWriter& out, const ServerMessage& error) {
+    WriteMessage(out, Token::Error, error);
+    WriteDone(out, Token::Done, DoneStatus::Error, Command::None, 0);
+}
+
+// Results and the DONE that ends the statement; more says whether statements follow.
+void WriteOutcome(TdsWriter& out, const StatementOutcome& outcome, bool more) {
+    const quint16 follows = more ? DoneStatus::More : DoneStatus::Final;
+    if (outcome.procedure) {
+        for (const ResultSet& result : outcome.results) {
+            WriteResultSet(out, result);
+            WriteDone(out, Token::DoneInProc, DoneStatus::More | DoneStatus::Count, Command::Select,
+                      quint64(result.rows.size()));
+        }
+        WriteReturnStatus(out, 0);
+        WriteDone(out, Token::DoneProc, follows, Command::Execute, 0);
+        return;
+    }
+    if (outcome.results.isEmpty()) {
+        WriteDone(out, Token::Done, follows, Command::None, 0);
+        return;
+    }
+    for (qsizetype i = 0; i < outcome.results.size(); ++i) {
+        const ResultSet& result = outcome.results[i];
+        WriteResultSet(out, result);
+        const bool lastResult = i + 1 == outcome.results.size();
+        WriteDone(out, Token::Done, DoneStatus::Count | (lastResult ? follows : DoneStatus::More),
+                  Command::Select, quint64(result.rows.size()));
+    }
+}
+} // namespace
+
+QByteArray AnswerBatch(const QString& sql, const Fixture& fixture, QString& database) {
+    TdsWriter out;
+    const ParsedBatch batch = ParseBatch(sql);
+    if (batch.unknown) {
+        WriteFailure(
+            out, {UnknownStatement,
+                  1,
+                  16,
+                  QStringLiteral("The fixture server does not know this statement: %1").arg(*batch.unknown),
+                  {}});
+        return out.Data();
+    }
+    if (batch.statements.isEmpty())
+        WriteDone(out, Token::Done, DoneStatus::Final, Command::None, 0);
+    for (qsizetype i = 0; i < batch.statements.size(); ++i) {
+        const StatementOutcome outcome = AnswerStatement(batch.statements[i], fixture, database);
+        if (outcome.error) {
+            WriteFailure(out, *outcome.error);
+            break;
+        }
+        if (outcome.database) {
+            WriteEnvChange(out, EnvChangeType::Database, *outcome.database, database);
+            database = *outcome.database;
+        }
+        for (const ServerMessage& info : outcome.infos)
+            WriteMessage(out, Token::Info, info);
+        WriteOutcome(out, outcome, i + 1 < batch.statements.size());
+    }
+    return out.Data();
+}
+
+} // namespace vorlan::tds

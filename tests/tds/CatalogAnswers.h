@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tds/Fixture.h"
+#include "tds/ResultSet.h"
+#include "tds/Statements.h"
+#include "tds/TdsTokens.h"
+
+#include <optional>
+
+namespace vorlan::tds {
+
+// What one statement does, read from the fixture.
+struct StatementOutcome {
+    QList<ResultSet> results;
+    // The statement failed with this error; the batch ends with it.
+    std::optional<ServerMessage> error;
+    QList<ServerMessage> infos;
+    // The current database is now this one.
+    std::optional<QString> database;
+    // A stored procedure: its results end with DONEINPROC, then its return status and DONEPROC.
+    bool procedure = false;
+};
+
+// Answers a statement against the fixture, in the current database given.
+StatementOutcome AnswerStatement(const Statement& statement, const Fixture& fixture, const QString& database);
+
+// SQL Server's "Database '<name>' does not exist. ..." (911).
+ServerMessage NoSuchDatabase(const QString& name);
+// SQL Server's "Changed database context to '<name>'." (5701), an information message.
+ServerMessage DatabaseChangedTo(const QString& name);
+
+} // namespace vorlan::tds

@@ -1,0 +1,190 @@
+#include "OdbcClient.h"
+#include "catalog/CatalogStatements.h"
+#include "tds/FixtureServer.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace vorlan;
+using namespace vorlan::tds;
+namespace Statements = vorlan::CatalogStatements;
+
+namespace {
+const QByteArray TwoDatabases = R"({"login":{"user":"sa","password":"p;w'}"},"databases":[
+  {"name":"Shop","tables":[{"name":"Users","columns":[{"name":"ID","type":"int"}]}]},
+  {"name":"Stock","tables":[{"name":"Items","columns":[{"name":"Code","type":"char","length":8},
+                                                       {"name":"Qty","type":"int"}]}]}]})";
+
+QByteArray Delayed(int delayMs) {
+    return QStringLiteral(R"({"delayMs":%1,"databases":[{"name":"Shop","tables":[
+        {"name":"Users","columns":[{"name":"ID","type":"int"}]}]}]})")
+        .arg(delayMs)
+        .toUtf8();
+}
+
+qsizetype ProbedColumns(OdbcConnection& connection, const QString& table) {
+    return connection.Execute(Statements::ColumnProbe(table)).results.value(0).columns.size();
+}
+} // namespace
+
+TEST(Login, AcceptedOrRefusedAsSqlServerDoes) {
+    FixtureServer server(TwoDatabases);
+    const quint16 port = server.Start();
+    const struct {
+        OdbcLogin login;
+        const char* refusal;
+    } cases[] = {
+        {{port, "sa", "p;w'}", ""}, nullptr},
+        {{port, "SA", "p;w'}", "stock"}, nullptr},
+        {{port, "sa", "P;w'}", ""}, "[FreeTDS][SQL Server]Login failed for user 'sa'."},
+        {{port, "bob", "p;w'}", ""}, "[FreeTDS][SQL Server]Login failed for user 'bob'."},
+        {{port, "sa", "p;w'}", "Nowhere"},
+         "[FreeTDS][SQL Server]Cannot open database \"Nowhere\" requested by the login. The login failed."},
+        {{port, "sa", "p;w'}", "", "7.3"}, nullptr},
+        {{port, "sa", "p;w'}", "", "7.2"}, "[FreeTDS][SQL Server]The fixture server speaks TDS 7.3 and 7.4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.login.user.toStdString() + " " + c.login.database.toStdString());
+        const QString error = ErrorOf([&] {
+            OdbcConnection connection(c.login);
+            EXPECT_EQ(connection.CurrentCatalog(),
+                      c.login.database.isEmpty() ? QStringLiteral("master") : QStringLiteral("Stock"));
+        });
+        if (c.refusal)
+            EXPECT_TRUE(error.contains(QString::fromUtf8(c.refusal))) << error.toStdString();
+        else
+            EXPECT_EQ(error, QString());
+    }
+    EXPECT_EQ(server.RequestsServed(), int(std::size(cases))) << "each login counts, refused or not";
+}
+
+TEST(Login, WithoutLoginInTheFixtureAnyoneGetsIn) {
+    FixtureServer server(Delayed(0));
+    EXPECT_EQ(ErrorOf([&] { OdbcConnection({server.Start(), "anyone", "anything", "Shop"}); }), QString());
+}
+
+TEST(DriverRequests, CatalogAndAutocommitAttributesAreAnswered) {
+    FixtureServer server(TwoDatabases);
+    OdbcConnection connection({server.Start(), "sa", "p;w'}", "Shop"});
+    EXPECT_EQ(server.RequestsServed(), 1) << "FreeTDS sends nothing but PRELOGIN and LOGIN7 to connect";
+    connection.SetCurrentCatalog(QStringLiteral("STOCK"));
+    EXPECT_EQ(connection.CurrentCatalog(), "Stock");
+    EXPECT_EQ(ProbedColumns(connection, QStringLiteral("Items")), 2);
+    EXPECT_TRUE(ErrorOf([&] {
+                    connection.SetCurrentCatalog(QStringLiteral("Nowhere"));
+                }).contains(QStringLiteral("Database 'Nowhere' does not exist.")));
+    EXPECT_EQ(connection.CurrentCatalog(), "Stock");
+    connection.SetAutocommit(false);
+    EXPECT_EQ(ProbedColumns(connection, QStringLiteral("Items")), 2);
+    connection.SetAutocommit(true);
+    connection.SetAutocommit(false);
+    connection.SetAutocommit(true);
+    EXPECT_EQ(connection.Execute(QStringLiteral("SET TEXTSIZE 2147483647; SET NOCOUNT ON")).results.size(),
+              0);
+    EXPECT_EQ(server.RequestsServed(), 6) << "the login and five batches; transaction requests do not count";
+}
+
+TEST(DriverRequests, RemoteProcedureCallsAreRefusedByName) {
+    FixtureServer server(TwoDatabases);
+    OdbcConnection connection({server.Start(), "sa", "p;w'}", "Shop"});
+    EXPECT_TRUE(
+        ErrorOf([&] {
+            connection.ExecutePrepared(Statements::Databases());
+        }).endsWith(QStringLiteral("The fixture server does not know this request: RPC sp_prepexec")));
+    EXPECT_EQ(ProbedColumns(connection, QStringLiteral("Users")), 1);
+}
+
+TEST(Connections, EachKeepsItsOwnDatabase) {
+    FixtureServer server(TwoDatabases);
+    const quint16 port = server.Start();
+    OdbcConnection shop({port, "sa", "p;w'}", "Shop"});
+    OdbcConnection stock({port, "sa", "p;w'}", "Stock"});
+    EXPECT_EQ(ProbedColumns(shop, QStringLiteral("Users")), 1);
+    EXPECT_EQ(ProbedColumns(stock, QStringLiteral("Items")), 2);
+    shop.Execute(QStringLiteral("USE [Stock]"));
+    EXPECT_EQ(ProbedColumns(shop, QStringLiteral("Items")), 2);
+    stock.Execute(QStringLiteral("USE [Shop]"));
+    EXPECT_EQ(ProbedColumns(stock, QStringLiteral("Users")), 1);
+    EXPECT_EQ(shop.CurrentCatalog(), "Stock");
+    EXPECT_EQ(stock.CurrentCatalog(), "Shop");
+    EXPECT_EQ(server.RequestsServed(), 8);
+}
+
+TEST(Connections, AreServedAtTheSameTime) {
+    constexpr int DelayMs = 1000;
+    FixtureServer server(Delayed(0));
+    const quint16 port = server.Start();
+    OdbcConnection first({port, "sa", "pw", "Shop"});
+    OdbcConnection second({port, "sa", "pw", "Shop"});
+    server.SetFixture(Delayed(DelayMs));
+    QElapsedTimer timer;
+    timer.start();
+    QString otherError;
+    std::thread other([&] { otherError = ErrorOf([&] { ProbedColumns(first, QStringLiteral("Users")); }); });
+    EXPECT_EQ(ProbedColumns(second, QStringLiteral("Users")), 1);
+    other.join();
+    EXPECT_EQ(otherError, QString());
+    EXPECT_GE(timer.elapsed(), DelayMs);
+    EXPECT_LT(timer.elapsed(), 2 * DelayMs - 200) << "one request waited for the other";
+}
+
+TEST(Fixture, DelayIsAddedToEveryRequest) {
+    constexpr int DelayMs = 300;
+    FixtureServer server(Delayed(DelayMs));
+    const quint16 port = server.Start();
+    QElapsedTimer timer;
+    timer.start();
+    OdbcConnection connection({port, "sa", "pw", "Shop"});
+    EXPECT_GE(timer.elapsed(), DelayMs) << "the login";
+    timer.restart();
+    EXPECT_EQ(ProbedColumns(connection, QStringLiteral("Users")), 1);
+    EXPECT_GE(timer.elapsed(), DelayMs) << "a batch";
+}
+
+TEST(Fixture, QueryTimeoutCancelsADelayedRequest) {
+    FixtureServer server(Delayed(0));
+    OdbcConnection connection({server.Start(), "sa", "pw", "Shop"});
+    server.SetFixture(Delayed(5000));
+    QElapsedTimer timer;
+    timer.start();
+    const QString error = ErrorOf([&] { connection.Execute(Statements::Databases(), 1); });
+    EXPECT_TRUE(error.startsWith(QStringLiteral("HYT00"))) << error.toStdString();
+    EXPECT_LT(timer.elapsed(), 4000);
+    server.SetFixture(Delayed(0));
+    EXPECT_EQ(ProbedColumns(connection, QStringLiteral("Users")), 1) << "the connection survives the cancel";
+    EXPECT_EQ(server.RequestsServed(), 2) << "a cancelled request is not served";
+}
+
+TEST(Fixture, ReplacedBetweenSteps) {
+    FixtureServer server(Delayed(0));
+    EXPECT_EQ(server.Port(), 0);
+    const quint16 port = server.Start();
+    EXPECT_EQ(server.Port(), port);
+    EXPECT_EQ(server.Start(), port) << "starting again keeps serving where it serves";
+    OdbcConnection connection({port, "sa", "pw", "Shop"});
+    EXPECT_EQ(ProbedColumns(connection, QStringLiteral("Users")), 1);
+    server.SetFixture(R"({"databases":[{"name":"Shop","tables":[{"name":"Users","columns":[
+        {"name":"ID","type":"int"},{"name":"Name","type":"nvarchar","length":10}]}]}]})");
+    EXPECT_EQ(ProbedColumns(connection, QStringLiteral("Users")), 2);
+    server.SetFixture(R"({"databases":[]})");
+    EXPECT_TRUE(ErrorOf([&] {
+                    ProbedColumns(connection, QStringLiteral("Users"));
+                }).contains(QStringLiteral("Invalid object name 'Users'.")))
+        << "the current database went with the old fixture";
+}
+
+TEST(Fixture, PortInUseIsReported) {
+    FixtureServer first(Delayed(0));
+    FixtureServer second(Delayed(0));
+    const quint16 port = first.Start();
+    try {
+        second.Start(port);
+        ADD_FAILURE() << "no error";
+    } catch (const VorlanError& error) {
+        EXPECT_EQ(error.Kind(), ErrorKind::Connection);
+        EXPECT_TRUE(error.Message().startsWith(
+            QStringLiteral("The fixture server cannot listen on 127.0.0.1:%1").arg(port)))
+            << error.what();
+    }
+}

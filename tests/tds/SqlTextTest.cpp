@@ -1,0 +1,115 @@
+#include "tds/SqlText.h"
+
+#include "catalog/CatalogStatements.h"
+#include "tds/Statements.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorlan;
+using namespace vorlan::tds;
+
+TEST(SqlText, QuotesCommentsAndWords) {
+    const std::optional<QList<SqlToken>> tokens = TokenizeSql(QStringLiteral(
+        "select [a]]b], \"c\"\"d\", N'it''s; 表', 'x' -- a comment ; [\n/* outer /* inner */ ' */ @p=12.5"));
+    ASSERT_TRUE(tokens);
+    QStringList texts;
+    for (const SqlToken& token : *tokens)
+        texts << token.text;
+    EXPECT_EQ(texts,
+              (QStringList{"select", "a]b", ",", "c\"d", ",", "it's; 表", ",", "x", "@p", "=", "12.5"}));
+    EXPECT_EQ((*tokens)[1].kind, SqlToken::Kind::QuotedName);
+    EXPECT_EQ((*tokens)[5].kind, SqlToken::Kind::String);
+    EXPECT_TRUE((*tokens)[5].national);
+    EXPECT_FALSE((*tokens)[7].national);
+    for (const char* unclosed : {"select [a", "select 'a''", "select N'a", "/* a /* b */", "select \"a"})
+        EXPECT_FALSE(TokenizeSql(QString::fromUtf8(unclosed))) << unclosed;
+}
+
+TEST(SqlText, BatchesReadIntoStatements) {
+    using Kind = Statement::Kind;
+    const QString odd = QStringLiteral("O'dd ]name; 表");
+    const struct {
+        QString sql;
+        QList<Kind> kinds;
+        QString name;
+    } cases[] = {
+        {CatalogStatements::Databases(), {Kind::Databases}, {}},
+        {CatalogStatements::Tables(odd), {Kind::Tables}, odd},
+        {CatalogStatements::ColumnProbe(odd), {Kind::ColumnProbe}, odd},
+        {CatalogStatements::FieldRemark(odd, QStringLiteral("C")), {Kind::ExtendedProperty}, {}},
+        {CatalogStatements::PrimaryKey(odd), {Kind::PrimaryKeys}, odd},
+        {QStringLiteral("EXEC sp_pkeys [O'dd ]]name; 表], NULL"), {Kind::PrimaryKeys}, odd},
+        {QStringLiteral("execute SP_PKEYS @table_owner = 'dbo', @table_name = Users"),
+         {Kind::PrimaryKeys},
+         "Users"},
+        {QStringLiteral("USE ") + CatalogStatements::Bracketed(odd), {Kind::Use}, odd},
+        {QStringLiteral("USE \"a\"\"b\""), {Kind::Use}, "a\"b"},
+        {QStringLiteral("set textsize 2147483647 SET TRANSACTION ISOLATION LEVEL READ COMMITTED;"),
+         {Kind::Set, Kind::Set},
+         {}},
+        {QStringLiteral("SELECT * FROM [A] WHERE 1 = 2;;select * from b where 1=2"),
+         {Kind::ColumnProbe, Kind::ColumnProbe},
+         "A"},
+        {QStringLiteral("  -- nothing\n"), {}, {}},
+    };
+    for (const auto& c : cases) {
+        const ParsedBatch batch = ParseBatch(c.sql);
+        EXPECT_FALSE(batch.unknown) << c.sql.toStdString() << ": "
+                                    << batch.unknown.value_or(QString()).toStdString();
+        QList<Kind> kinds;
+        for (const Statement& statement : batch.statements)
+            kinds << statement.kind;
+        EXPECT_EQ(kinds, c.kinds) << c.sql.toStdString();
+        if (!batch.statements.isEmpty()) {
+            EXPECT_EQ(batch.statements[0].name, c.name) << c.sql.toStdString();
+        }
+    }
+}
+
+TEST(SqlText, ArgumentsAndTablesKeepTheirText) {
+    const QString table = QStringLiteral("Us'er]s");
+    const QString column = QStringLiteral("Na''me");
+    const ParsedBatch remark = ParseBatch(CatalogStatements::FieldRemark(table, column));
+    ASSERT_EQ(remark.statements.size(), 1);
+    EXPECT_EQ(
+        remark.statements[0].arguments,
+        (QList<std::optional<QString>>{"MS_Description", "User", "dbo", "table", table, "column", column}));
+
+    const ParsedBatch keys = ParseBatch(QStringLiteral("sp_pkeys N'T', NULL, [Shop]"));
+    ASSERT_EQ(keys.statements.size(), 1);
+    EXPECT_EQ(keys.statements[0].arguments, (QList<std::optional<QString>>{"T", std::nullopt, "Shop"}));
+
+    const QStringList tables{QStringLiteral("A"), QStringLiteral("b'c]"), QStringLiteral("表 x")};
+    const ParsedBatch bulk = ParseBatch(CatalogStatements::BulkColumns(tables));
+    ASSERT_FALSE(bulk.unknown) << bulk.unknown->toStdString();
+    ASSERT_EQ(bulk.statements.size(), 3);
+    EXPECT_EQ(bulk.statements[0].kind, Statement::Kind::BulkColumns);
+    EXPECT_EQ(bulk.statements[1].kind, Statement::Kind::BulkKeys);
+    EXPECT_EQ(bulk.statements[2].kind, Statement::Kind::BulkDescriptions);
+    for (const Statement& statement : bulk.statements)
+        EXPECT_EQ(statement.tables, (QList<ListedTable>{{0, tables[0]}, {1, tables[1]}, {2, tables[2]}}));
+}
+
+TEST(SqlText, UnknownStatementsAreQuoted) {
+    const struct {
+        QString sql;
+        QString unknown;
+    } cases[] = {
+        {QStringLiteral("select * from [T] where 1=2 and 3=3"),
+         QStringLiteral("select * from [T] where 1=2 and 3=3")},
+        {QStringLiteral("USE [Shop]; drop table [T] ; select 1"), QStringLiteral("drop table [T]")},
+        {QStringLiteral("sp_pkeys @table_name=N'T', @bogus=1"),
+         QStringLiteral("sp_pkeys @table_name=N'T', @bogus=1")},
+        {QStringLiteral("sp_pkeys @table_owner=N'dbo'"), QStringLiteral("sp_pkeys @table_owner=N'dbo'")},
+        {QStringLiteral("sp_pkeys N'T' N'dbo'"), QStringLiteral("sp_pkeys N'T' N'dbo'")},
+        {QStringLiteral("sp_pkeys N'T',"), QStringLiteral("sp_pkeys N'T',")},
+        {QStringLiteral("SET"), QStringLiteral("SET")},
+        {QStringLiteral("select * from [T where 1=2"), QStringLiteral("select * from [T where 1=2")},
+        {QStringLiteral("SELECT value FROM ::fn_listextendedproperty('MS_Description', 'User')"),
+         QStringLiteral("SELECT value FROM ::fn_listextendedproperty('MS_Description', 'User')")},
+    };
+    for (const auto& c : cases) {
+        const ParsedBatch batch = ParseBatch(c.sql);
+        EXPECT_EQ(batch.unknown, c.unknown) << c.sql.toStdString();
+    }
+}

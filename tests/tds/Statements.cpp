@@ -1,0 +1,186 @@
+#include "tds/Statements.h"
+
+namespace vorlan::tds {
+
+namespace {
+struct Shape {
+    Statement::Kind kind;
+    SqlPattern pattern;
+};
+
+// The bulk batch's tables as the derived table l(Ordinal, Name).
+const QString Listed = QStringLiteral("FROM {values} AS l(Ordinal, Name)");
+
+const QList<Shape>& Shapes() {
+    static const QList<Shape> shapes{
+        {Statement::Kind::Databases,
+         SqlPattern(QStringLiteral("SELECT Name FROM Master..SysDatabases ORDER BY Name"))},
+        {Statement::Kind::Tables,
+         SqlPattern(QStringLiteral("SELECT Name FROM {name}..SysObjects WHERE XType = 'U' ORDER BY Name"))},
+        {Statement::Kind::ColumnProbe, SqlPattern(QStringLiteral("SELECT * FROM {name} WHERE 1 = 2"))},
+        {Statement::Kind::ExtendedProperty,
+         SqlPattern(QStringLiteral("SELECT value FROM ::fn_listextendedproperty({text}, {text}, {text}, "
+                                   "{text}, {text}, {text}, {text})"))},
+        {Statement::Kind::Use, SqlPattern(QStringLiteral("USE {name}"))},
+        {Statement::Kind::BulkColumns,
+         SqlPattern(QStringLiteral(
+                        "SELECT l.Ordinal, c.name AS ColumnName, TYPE_NAME(c.system_type_id) AS TypeName, "
+                        "c.max_length AS MaxLength, c.precision AS Precision, c.scale AS Scale, "
+                        "CONVERT(int, c.is_identity) AS IsIdentity ") +
+                    Listed +
+                    QStringLiteral(" JOIN sys.columns AS c ON c.object_id = OBJECT_ID(QUOTENAME(l.Name)) "
+                                   "WHERE ISNULL(COLUMNPROPERTY(c.object_id, c.name, 'IsHidden'), 0) = 0 "
+                                   "AND NOT (c.is_sparse = 1 AND EXISTS (SELECT 1 FROM sys.columns AS s "
+                                   "WHERE s.object_id = c.object_id AND s.is_column_set = 1)) "
+                                   "ORDER BY l.Ordinal, c.column_id"))},
+        {Statement::Kind::BulkKeys,
+         SqlPattern(QStringLiteral("SELECT l.Ordinal, c.name AS ColumnName ") + Listed +
+                    QStringLiteral(
+                        " JOIN sys.indexes AS i ON i.object_id = OBJECT_ID(QUOTENAME(l.Name)) "
+                        "AND i.is_primary_key = 1 "
+                        "JOIN sys.index_columns AS ic ON ic.object_id = i.object_id "
+                        "AND ic.index_id = i.index_id AND ic.key_ordinal = 1 "
+                        "JOIN sys.columns AS c ON c.object_id = ic.object_id AND c.column_id = ic.column_id "
+                        "ORDER BY l.Ordinal"))},
+        {Statement::Kind::BulkDescriptions,
+         SqlPattern(QStringLiteral("SELECT l.Ordinal, c.name AS ColumnName, "
+                                   "CONVERT(nvarchar(4000), p.value) AS Description ") +
+                    Listed +
+                    QStringLiteral(
+                        " JOIN sys.extended_properties AS p ON p.class = 1 AND p.name = N'MS_Description' "
+                        "AND p.major_id = OBJECT_ID(N'[dbo].' + QUOTENAME(l.Name)) AND p.minor_id > 0 "
+                        "JOIN sys.columns AS c ON c.object_id = p.major_id AND c.column_id = p.minor_id "
+                        "ORDER BY l.Ordinal, c.column_id"))},
+    };
+    return shapes;
+}
+
+// Words that begin a statement, and so end the one before when no semicolon does.
+bool StartsStatement(const SqlToken& token) {
+    static const char* const words[] = {"SELECT",   "SET",    "USE",     "EXEC",   "EXECUTE", "INSERT",
+                                        "UPDATE",   "DELETE", "DECLARE", "IF",     "BEGIN",   "COMMIT",
+                                        "ROLLBACK", "WHILE",  "PRINT",   "RETURN", "CREATE",  "ALTER",
+                                        "DROP",     "WITH",   "sp_pkeys"};
+    for (const char* word : words)
+        if (token.IsWord(word))
+            return true;
+    return false;
+}
+
+bool EndsStatement(const QList<SqlToken>& tokens, qsizetype at) {
+    return at >= tokens.size() || tokens[at].IsSymbol(';') || StartsStatement(tokens[at]);
+}
+
+// SET and whatever follows up to the end of the statement.
+std::optional<qsizetype> MatchSet(const QList<SqlToken>& tokens, qsizetype at, Statement& statement) {
+    if (!tokens[at].IsWord("SET"))
+        return std::nullopt;
+    qsizetype i = at + 1;
+    while (!EndsStatement(tokens, i))
+        ++i;
+    if (i == at + 1)
+        return std::nullopt;
+    statement.kind = Statement::Kind::Set;
+    return i;
+}
+
+// [EXEC[UTE]] sp_pkeys with @table_name, @table_owner and @table_qualifier, by name or position.
+std::optional<qsizetype> MatchPrimaryKeys(const QList<SqlToken>& tokens, qsizetype at, Statement& statement) {
+    qsizetype i = at;
+    if (tokens[i].IsWord("EXEC") || tokens[i].IsWord("EXECUTE"))
+        ++i;
+    if (i >= tokens.size() || !tokens[i].IsWord("sp_pkeys"))
+        return std::nullopt;
+    ++i;
+    static const char* const parameters[] = {"@table_name", "@table_owner", "@table_qualifier"};
+    statement.arguments = {std::nullopt, std::nullopt, std::nullopt};
+    bool given[3] = {false, false, false};
+    for (int position = 0; !EndsStatement(tokens, i); ++position) {
+        int index = position;
+        if (tokens[i].kind == SqlToken::Kind::Word && tokens[i].text.startsWith(u'@')) {
+            index = -1;
+            for (int p = 0; p < 3; ++p)
+                if (tokens[i].IsWord(parameters[p]))
+                    index = p;
+            if (index < 0 || i + 1 >= tokens.size() || !tokens[i + 1].IsSymbol('='))
+                return std::nullopt;
+            i += 2;
+        }
+        if (index > 2 || given[index] || i >= tokens.size())
+            return std::nullopt;
+        const SqlToken& value = tokens[i++];
+        if (value.kind == SqlToken::Kind::String || value.kind == SqlToken::Kind::QuotedName ||
+            (value.kind == SqlToken::Kind::Word && !value.IsWord("NULL")))
+            statement.arguments[index] = value.text;
+        else if (!value.IsWord("NULL"))
+            return std::nullopt;
+        given[index] = true;
+        if (i < tokens.size() && tokens[i].IsSymbol(',')) {
+            if (EndsStatement(tokens, ++i))
+                return std::nullopt;
+        } else if (!EndsStatement(tokens, i)) {
+            return std::nullopt;
+        }
+    }
+    if (!statement.arguments[0])
+        return std::nullopt;
+    statement.kind = Statement::Kind::PrimaryKeys;
+    statement.name = *statement.arguments[0];
+    return i;
+}
+
+std::optional<qsizetype> MatchStatement(const QList<SqlToken>& tokens, qsizetype at, Statement& statement) {
+    for (const Shape& shape : Shapes()) {
+        SqlCaptures captures;
+        const std::optional<qsizetype> end = shape.pattern.Match(tokens, at, captures);
+        if (!end || !EndsStatement(tokens, *end))
+            continue;
+        statement.kind = shape.kind;
+        statement.name = captures.names.value(0);
+        statement.arguments = captures.texts;
+        statement.tables = captures.tables.value(0);
+        return end;
+    }
+    if (const std::optional<qsizetype> end = MatchPrimaryKeys(tokens, at, statement))
+        return end;
+    return MatchSet(tokens, at, statement);
+}
+
+// The text of the statement from the token at up to its semicolon.
+QString StatementText(const QString& sql, const QList<SqlToken>& tokens, qsizetype from, qsizetype to) {
+    if (from >= to)
+        return QString();
+    return sql.mid(tokens[from].begin, tokens[to - 1].end - tokens[from].begin);
+}
+} // namespace
+
+ParsedBatch ParseBatch(const QString& sql) {
+    ParsedBatch batch;
+    const std::optional<QList<SqlToken>> tokens = TokenizeSql(sql);
+    if (!tokens) {
+        batch.unknown = sql.trimmed();
+        return batch;
+    }
+    qsizetype i = 0;
+    while (i < tokens->size()) {
+        if ((*tokens)[i].IsSymbol(';')) {
+            ++i;
+            continue;
+        }
+        Statement statement;
+        const std::optional<qsizetype> end = MatchStatement(*tokens, i, statement);
+        if (!end) {
+            qsizetype stop = i;
+            while (stop < tokens->size() && !(*tokens)[stop].IsSymbol(';'))
+                ++stop;
+            batch.unknown = StatementText(sql, *tokens, i, stop);
+            return batch;
+        }
+        statement.text = StatementText(sql, *tokens, i, *end);
+        batch.statements << statement;
+        i = *end;
+    }
+    return batch;
+}
+
+} // namespace vorlan::tds

@@ -1,0 +1,249 @@
+#include "tds/TdsSession.h"
+
+#include "tds/BatchReply.h"
+#include "tds/Login.h"
+#include "tds/TdsTokens.h"
+
+#include <QTcpSocket>
+#include <QtEndian>
+#include <algorithm>
+#include <stdexcept>
+
+namespace vorlan::tds {
+
+namespace {
+constexpr qint32 UnknownRequest = 50000;
+
+// Transaction manager requests.
+constexpr quint16 BeginTransaction = 5;
+constexpr quint16 CommitTransaction = 7;
+constexpr quint16 RollbackTransaction = 8;
+
+quint32 ReadULong(const QByteArray& bytes, qsizetype at) {
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | quint8(bytes[at + i]);
+    return value;
+}
+
+quint16 ReadUShort(const QByteArray& bytes, qsizetype at) {
+    return quint16(quint8(bytes[at]) | (quint8(bytes[at + 1]) << 8));
+}
+
+// A request's body after its ALL_HEADERS block (TDS 7.2 and later); none when it is malformed.
+std::optional<QByteArray> AfterHeaders(const QByteArray& payload) {
+    if (payload.size() < 4)
+        return std::nullopt;
+    const quint32 headers = ReadULong(payload, 0);
+    if (headers < 4 || headers > quint32(payload.size()))
+        return std::nullopt;
+    return payload.mid(headers);
+}
+
+QString Ucs2(const QByteArray& bytes, qsizetype from, qsizetype characters) {
+    QString text;
+    for (qsizetype i = 0; i < characters && from + 2 * i + 1 < bytes.size(); ++i)
+        text += QChar(ReadUShort(bytes, from + 2 * i));
+    return text;
+}
+
+// The procedure an RPC request calls: a name, or the number of a well-known one.
+QString ProcedureName(const QByteArray& body) {
+    if (body.size() < 2)
+        return QString();
+    const quint16 length = ReadUShort(body, 0);
+    if (length != 0xFFFF)
+        return Ucs2(body, 2, length);
+    static const char* const known[] = {"",
+                                        "sp_cursor",
+                                        "sp_cursoropen",
+                                        "sp_cursorprepare",
+                                        "sp_cursorexecute",
+                                        "sp_cursorprepexec",
+                                        "sp_cursorunprepare",
+                                        "sp_cursorfetch",
+                                        "sp_cursoroption",
+                                        "sp_cursorclose",
+                                        "sp_executesql",
+                                        "sp_prepare",
+                                        "sp_execute",
+                                        "sp_prepexec",
+                                        "sp_prepexecrpc",
+                                        "sp_unprepare"};
+    const quint16 id = body.size() >= 4 ? ReadUShort(body, 2) : 0;
+    return id < std::size(known) ? QString(QLatin1String(known[id])) : QStringLiteral("procedure %1").arg(id);
+}
+} // namespace
+
+TdsSession::TdsSession(QTcpSocket* socket, ServedFixture& served, quint16 spid, QObject* parent)
+    : QObject(parent), FSocket(socket), FServed(served), FSpid(spid) {
+    FSocket->setParent(this);
+    FDelay.setSingleShot(true);
+    FDelay.setTimerType(Qt::PreciseTimer);
+    connect(&FDelay, &QTimer::timeout, this, [this] { SendPending(); });
+    connect(FSocket, &QTcpSocket::readyRead, this, [this] { Read(); });
+    connect(FSocket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    Read();
+}
+
+void TdsSession::Read() {
+    FReader.Append(FSocket->readAll());
+    try {
+        while (std::optional<TdsMessage> message = FReader.Next())
+            FWaiting << std::move(*message);
+    } catch (const std::runtime_error&) {
+        Drop();
+        return;
+    }
+    HandleWaiting();
+}
+
+void TdsSession::HandleWaiting() {
+    while (!FWaiting.isEmpty()) {
+        if (FDelay.isActive()) {
+            // While a reply is due only an attention is read: it cancels the request.
+            const auto attention =
+                std::find_if(FWaiting.begin(), FWaiting.end(),
+                             [](const TdsMessage& message) { return message.type == PacketType::Attention; });
+            if (attention == FWaiting.end())
+                return;
+            FWaiting.erase(attention);
+            Cancel();
+            continue;
+        }
+        Handle(FWaiting.takeFirst());
+    }
+}
+
+void TdsSession::Handle(const TdsMessage& message) {
+    switch (message.type) {
+    case PacketType::Prelogin:
+        if (FLoggedIn)
+            return Drop();
+        return Send(PreloginReply());
+    case PacketType::Login7:
+        return Login(message.payload);
+    case PacketType::Attention:
+        return Cancel();
+    default:
+        break;
+    }
+    if (!FLoggedIn)
+        return Drop();
+    switch (message.type) {
+    case PacketType::SqlBatch:
+        return Batch(message.payload);
+    case PacketType::TransactionManager:
+        return Transaction(message.payload);
+    case PacketType::Rpc: {
+        const std::optional<QByteArray> body = AfterHeaders(message.payload);
+        return Refuse(QStringLiteral("RPC ") + (body ? ProcedureName(*body) : QString()));
+    }
+    default:
+        return Drop();
+    }
+}
+
+void TdsSession::Login(const QByteArray& payload) {
+    const std::optional<Login7> login = ParseLogin7(payload);
+    if (FLoggedIn || !login)
+        return Drop();
+    const std::shared_ptr<const Fixture> fixture = FServed.Current();
+    const LoginOutcome outcome = AnswerLogin(*login, *fixture);
+    FLoggedIn = outcome.accepted;
+    FDatabase = outcome.database;
+    FPacketSize = outcome.packetSize;
+    ReplyLater(outcome.reply, fixture->delayMs, !outcome.accepted);
+}
+
+void TdsSession::Batch(const QByteArray& payload) {
+    const std::optional<QByteArray> body = AfterHeaders(payload);
+    if (!body)
+        return Drop();
+    const QString sql = Ucs2(*body, 0, body->size() / 2);
+    const std::shared_ptr<const Fixture> fixture = FServed.Current();
+    ReplyLater(AnswerBatch(sql, *fixture, FDatabase), fixture->delayMs, false);
+}
+
+void TdsSession::Transaction(const QByteArray& payload) {
+    const std::optional<QByteArray> body = AfterHeaders(payload);
+    if (!body || body->size() < 2)
+        return Drop();
+    TdsWriter out;
+    switch (ReadUShort(*body, 0)) {
+    case BeginTransaction:
+        FTransaction = QByteArray(8, '\0');
+        qToLittleEndian(++FTransactions, FTransaction.data());
+        WriteEnvChangeBytes(out, EnvChangeType::BeginTransaction, FTransaction, QByteArray());
+        break;
+    case CommitTransaction:
+    case RollbackTransaction:
+        if (!FTransaction.isEmpty()) {
+            const bool commit = ReadUShort(*body, 0) == CommitTransaction;
+            WriteEnvChangeBytes(
+                out, commit ? EnvChangeType::CommitTransaction : EnvChangeType::RollbackTransaction,
+                QByteArray(), FTransaction);
+            FTransaction.clear();
+        }
+        break;
+    default:
+        return Refuse(QStringLiteral("transaction manager request %1").arg(ReadUShort(*body, 0)));
+    }
+    WriteDone(out, Token::Done, DoneStatus::Final, Command::None, 0);
+    Send(out.Data());
+}
+
+void TdsSession::Refuse(const QString& what) {
+    TdsWriter out;
+    WriteMessage(out, Token::Error,
+                 {UnknownRequest,
+                  1,
+                  16,
+                  QStringLiteral("The fixture server does not know this request: %1").arg(what),
+                  {}});
+    WriteDone(out, Token::Done, DoneStatus::Error, Command::None, 0);
+    Send(out.Data());
+}
+
+void TdsSession::ReplyLater(const QByteArray& tokens, int delayMs, bool thenClose) {
+    FPending = tokens;
+    FCloseAfterPending = thenClose;
+    if (delayMs > 0)
+        FDelay.start(delayMs);
+    else
+        SendPending();
+}
+
+void TdsSession::SendPending() {
+    FServed.CountRequest();
+    Send(FPending);
+    FPending.clear();
+    if (FCloseAfterPending) {
+        FSocket->disconnectFromHost();
+        return;
+    }
+    HandleWaiting();
+}
+
+void TdsSession::Send(const QByteArray& tokens) {
+    FSocket->write(ToPackets(PacketType::Reply, tokens, FPacketSize, FSpid));
+}
+
+void TdsSession::Cancel() {
+    FDelay.stop();
+    FPending.clear();
+    TdsWriter out;
+    WriteDone(out, Token::Done, DoneStatus::Attention, Command::None, 0);
+    Send(out.Data());
+    if (FCloseAfterPending)
+        FSocket->disconnectFromHost();
+}
+
+void TdsSession::Drop() {
+    FDelay.stop();
+    FWaiting.clear();
+    FSocket->abort();
+    deleteLater();
+}
+
+} // namespace vorlan::tds

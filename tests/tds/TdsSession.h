@@ -1,0 +1,51 @@
+#pragma once
+
+#include "tds/ServedFixture.h"
+#include "tds/TdsPackets.h"
+
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+class QTcpSocket;
+
+namespace vorlan::tds {
+
+// One client connection: PRELOGIN, LOGIN7, then SQL batches until the client leaves. Lives on the
+// serving thread and deletes itself when the connection closes.
+class TdsSession : public QObject {
+  public:
+    TdsSession(QTcpSocket* socket, ServedFixture& served, quint16 spid, QObject* parent);
+
+  private:
+    void Read();
+    void HandleWaiting();
+    void Handle(const TdsMessage& message);
+    void Login(const QByteArray& payload);
+    void Batch(const QByteArray& payload);
+    void Transaction(const QByteArray& payload);
+    void Refuse(const QString& what);
+    // Answers a login or batch after the fixture's delay; until then only an attention is read.
+    void ReplyLater(const QByteArray& tokens, int delayMs, bool thenClose);
+    void SendPending();
+    void Send(const QByteArray& tokens);
+    void Cancel();
+    void Drop();
+
+    QTcpSocket* FSocket;
+    ServedFixture& FServed;
+    quint16 FSpid;
+    MessageReader FReader;
+    QList<TdsMessage> FWaiting;
+    bool FLoggedIn = false;
+    int FPacketSize = 4096;
+    QString FDatabase;
+    QTimer FDelay;
+    QByteArray FPending;
+    bool FCloseAfterPending = false;
+    // The descriptor of the open transaction, empty outside one.
+    QByteArray FTransaction;
+    quint64 FTransactions = 0;
+};
+
+} // namespace vorlan::tds

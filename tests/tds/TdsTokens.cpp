@@ -1,0 +1,161 @@
+#include "tds/TdsTokens.h"
+
+#include "tds/TdsTypes.h"
+
+#include <stdexcept>
+
+namespace vorlan::tds {
+
+namespace {
+// Writes a token whose body is preceded by its length in two bytes.
+template <typename Body> void WithLength(TdsWriter& out, quint8 token, Body body) {
+    out.Byte(token);
+    const qsizetype at = out.Size();
+    out.UShort(0);
+    body();
+    out.PatchUShort(at, quint16(out.Size() - at - 2));
+}
+
+[[noreturn]] void Unsupported(const ResultColumn& column) {
+    throw std::logic_error("no row encoding for the type of result column " + column.name.toStdString());
+}
+
+void WriteInteger(TdsWriter& out, qint64 value, int size) {
+    for (int i = 0; i < size; ++i)
+        out.Byte(quint8(quint64(value) >> (8 * i)));
+}
+
+void WriteValue(TdsWriter& out, const ResultColumn& column, const ResultValue& value) {
+    const bool null = std::holds_alternative<std::monostate>(value);
+    const quint8 type = quint8(column.typeInfo.at(0));
+    switch (type) {
+    case TdsType::IntN: {
+        const int size = quint8(column.typeInfo.at(1));
+        out.Byte(null ? 0 : quint8(size));
+        if (!null)
+            WriteInteger(out, std::get<qint64>(value), size);
+        return;
+    }
+    case TdsType::Int1:
+    case TdsType::Int2:
+    case TdsType::Int4:
+    case TdsType::Int8:
+        if (null)
+            Unsupported(column);
+        WriteInteger(out, std::get<qint64>(value),
+                     type == TdsType::Int1   ? 1
+                     : type == TdsType::Int2 ? 2
+                     : type == TdsType::Int4 ? 4
+                                             : 8);
+        return;
+    case TdsType::NVarChar:
+        if (null) {
+            out.UShort(0xFFFF);
+        } else {
+            const QString& text = std::get<QString>(value);
+            out.UShort(quint16(text.size() * 2));
+            out.Ucs2(text);
+        }
+        return;
+    case TdsType::Variant:
+        if (null) {
+            out.ULong(0);
+        } else {
+            // Base type nvarchar, then its properties: collation and maximum length.
+            const QString& text = std::get<QString>(value);
+            const QByteArray collation = ServerCollation();
+            out.ULong(quint32(2 + collation.size() + 2 + text.size() * 2));
+            out.Byte(TdsType::NVarChar);
+            out.Byte(quint8(collation.size() + 2));
+            out.Bytes(collation);
+            out.UShort(quint16(text.size() * 2));
+            out.Ucs2(text);
+        }
+        return;
+    default:
+        Unsupported(column);
+    }
+}
+} // namespace
+
+QString ServerName() {
+    return QStringLiteral("VORLAN-FIXTURE");
+}
+
+void WriteMessage(TdsWriter& out, quint8 token, const ServerMessage& message) {
+    WithLength(out, token, [&] {
+        out.ULong(quint32(message.number));
+        out.Byte(message.state);
+        out.Byte(message.severity);
+        out.UsVarChar(message.text);
+        out.BVarChar(ServerName());
+        out.BVarChar(message.procedure);
+        out.ULong(1);
+    });
+}
+
+void WriteDone(TdsWriter& out, quint8 token, quint16 status, quint16 command, quint64 rows) {
+    out.Byte(token);
+    out.UShort(status);
+    out.UShort(command);
+    out.ULongLong(rows);
+}
+
+void WriteEnvChange(TdsWriter& out, quint8 type, const QString& newValue, const QString& oldValue) {
+    WithLength(out, Token::EnvChange, [&] {
+        out.Byte(type);
+        out.BVarChar(newValue);
+        out.BVarChar(oldValue);
+    });
+}
+
+void WriteEnvChangeBytes(TdsWriter& out, quint8 type, const QByteArray& newValue,
+                         const QByteArray& oldValue) {
+    WithLength(out, Token::EnvChange, [&] {
+        out.Byte(type);
+        out.Byte(quint8(newValue.size()));
+        out.Bytes(newValue);
+        out.Byte(quint8(oldValue.size()));
+        out.Bytes(oldValue);
+    });
+}
+
+void WriteLoginAck(TdsWriter& out, quint32 tdsVersion) {
+    WithLength(out, Token::LoginAck, [&] {
+        // Interface: T-SQL.
+        out.Byte(1);
+        // The version goes most significant byte first here.
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.Byte(quint8(tdsVersion >> shift));
+        out.BVarChar(QStringLiteral("Microsoft SQL Server"));
+        // Product version 16.0.1000.
+        out.Byte(16);
+        out.Byte(0);
+        out.Byte(0x03);
+        out.Byte(0xE8);
+    });
+}
+
+void WriteReturnStatus(TdsWriter& out, qint32 status) {
+    out.Byte(Token::ReturnStatus);
+    out.ULong(quint32(status));
+}
+
+void WriteResultSet(TdsWriter& out, const ResultSet& result) {
+    out.Byte(Token::ColMetadata);
+    out.UShort(quint16(result.columns.size()));
+    for (const ResultColumn& column : result.columns) {
+        // User type 0: a system type.
+        out.ULong(0);
+        out.UShort(column.flags);
+        out.Bytes(column.typeInfo);
+        out.BVarChar(column.name);
+    }
+    for (const QList<ResultValue>& row : result.rows) {
+        out.Byte(Token::Row);
+        for (qsizetype i = 0; i < result.columns.size(); ++i)
+            WriteValue(out, result.columns[i], row.value(i));
+    }
+}
+
+} // namespace vorlan::tds

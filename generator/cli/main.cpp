@@ -124,8 +124,18 @@ int main(int argc, char* argv[]) {
              "Write nothing; list the files that would be added or changed. Exit code 0: up to date, "
              "1: not, 2: error.")},
         {QStringLiteral("diff"), QStringLiteral("With --check: show a unified diff of each changed file.")},
-        {QStringLiteral("connection"), QStringLiteral("OLE DB connection string of a server."),
+        {QStringLiteral("connection"),
+         QStringLiteral("Generate from a server: its OLE DB connection string, e.g. \"Provider=SQLOLEDB.1;"
+                        "Data Source=host,1433;User ID=user;Password=secret\" (or set VORLAN_CONNECTION)."),
          QStringLiteral("TEXT")},
+        {QStringLiteral("database"), QStringLiteral("With a server: the database to generate."),
+         QStringLiteral("NAME")},
+        {QStringLiteral("list-databases"), QStringLiteral("With a server: print its databases.")},
+        {QStringLiteral("save-snapshot"), QStringLiteral("Also save the loaded schema as a snapshot."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("table-by-table"),
+         QStringLiteral("With a server: read the catalog with statements per table and column instead of in "
+                        "bulk.")},
     });
     options.process(app);
     const bool check = options.isSet(QStringLiteral("check"));

@@ -5,9 +5,11 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config python3 time
   qt6-base-dev libicu-dev libgtest-dev libdtl-dev
+  libsimdjson-dev
   unixodbc-dev tdsodbc freetds-bin
   xvfb xauth fonts-wqy-zenhei
   fp-compiler fp-units-fcl fp-units-db
+  clang libclang-rt-14-dev
 )
 
 missing=()

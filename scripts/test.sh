@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds and runs every test twice: a normal build and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build. Fails when any test fails.
+# AddressSanitizer + UndefinedBehaviorSanitizer build; then runs each fuzz target briefly. Fails
+# when any test fails or a fuzzer finds a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,3 +17,6 @@ for kind in normal sanitize; do
   [ "$kind" = sanitize ] && folder=build-sanitize
   ctest --test-dir "$folder" --output-on-failure -j 2
 done
+
+echo "== fuzz targets"
+scripts/fuzz.sh 30

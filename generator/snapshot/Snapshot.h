@@ -10,11 +10,15 @@ namespace vorlan {
 // The schema snapshot: a database's model as loaded, in model order, as UTF-8 JSON.
 //   { "database": "Shop", "tables": [ { "name": "Users", "primaryKey": "ID",
 //       "columns": [ { "name": "ID", "type": 14, "size": 4, "remark": "" } ] } ] }
-// "type" is a field type code 0..51 or its name; "size", "remark" and "primaryKey" may be left out.
+// "type" is a field type code 0..51 or its name; "size", "remark" and "primaryKey" may be left out;
+// other members are passed over. It is read strictly: RFC 8259 JSON, no member twice in an object,
+// whole numbers for "type" and "size" (32 bits), no control character in a name. A UTF-8
+// byte-order mark before the JSON is skipped.
 namespace Snapshot {
 
 // Builds the model with the calls of a live load (AddTable, AddField, AddKeyField for the column
-// named by primaryKey). Throws VorlanError naming the file, table and column of a bad entry.
+// named by primaryKey). Throws VorlanError naming the file and the line and column of a fault in the
+// JSON, or the file, table and column of a bad entry.
 std::unique_ptr<TDDatabase> Load(const QString& path);
 std::unique_ptr<TDDatabase> Parse(const QByteArray& json, const QString& sourceName);
 

@@ -8,13 +8,27 @@
 using namespace vorlan;
 
 namespace {
-QString ErrorOf(const char* json) {
+QString ErrorOf(const QByteArray& json) {
     try {
         Snapshot::Parse(json, QStringLiteral("s.json"));
     } catch (const VorlanError& error) {
         return error.Message();
     }
     return QStringLiteral("<accepted>");
+}
+
+// Bytes as written, NUL bytes included.
+template <size_t N> QByteArray Bytes(const char (&text)[N]) {
+    return QByteArray(text, N - 1);
+}
+
+// A snapshot of one table "T" whose one column entry is given.
+QByteArray WithColumn(const QByteArray& entry) {
+    return R"({ "database": "D", "tables": [ { "name": "T", "columns": [ )" + entry + " ] } ] }";
+}
+
+const TDField& OnlyColumn(const TDDatabase& database) {
+    return *database.Tables().at(0)->Fields().at(0);
 }
 } // namespace
 
@@ -55,10 +69,201 @@ TEST(Snapshot, SaveThenLoadGivesTheSameModel) {
     EXPECT_EQ(second->Tables()[1]->KeyFields().size(), 1);
 }
 
+// Escapes, unknown members of any kind in any place and order, type names and codes, the edges of
+// the number ranges, white space of every kind.
+TEST(Snapshot, ReadsWhatTheJsonSays) {
+    auto database = Snapshot::Parse(
+        " {\"version\": [1, {\"x\": null, \"y\": [[], {}]}, -2.5e3, true, false, \"\\u00e9\"],\r\n"
+        "\t\"tables\": [ { \"columns\": [\n"
+        "  { \"remark\": \"\\u59d3\\u540d \\\"q\\\"\\/ \\ud834\\udd1e\", \"n\\u0061me\": \"Na\\\\me\","
+        "    \"type\": \"ftWideString\", \"size\": 2147483647, \"extra\": {\"type\": 99} },\n"
+        "  { \"name\": \"编号\", \"type\": 51, \"size\": -2147483648 },\n"
+        "  { \"name\": \"Z\", \"type\": 0, \"size\": -0 } ],\n"
+        "  \"name\": \"Users\", \"primaryKey\": \"编号\" },\n"
+        "  { \"name\": \"Empty\", \"columns\": [] } ],\n"
+        "\"database\": \"Shop\" } \n",
+        QStringLiteral("s.json"));
+    EXPECT_EQ(database->DBNAME(), QStringLiteral("Shop"));
+    ASSERT_EQ(database->Tables().size(), 2);
+    const TDTable& users = *database->Tables()[0];
+    EXPECT_EQ(users.Tablename(), QStringLiteral("Users"));
+    ASSERT_EQ(users.Fields().size(), 3);
+    const TDField& first = *users.Fields()[0];
+    EXPECT_EQ(first.FieldName(), QStringLiteral("Na\\me"));
+    EXPECT_EQ(first.Remark(), QStringLiteral("姓名 \"q\"/ \U0001D11E"));
+    EXPECT_EQ(first.Dtype(), FieldType::ftWideString);
+    EXPECT_EQ(first.Size(), 2147483647);
+    EXPECT_EQ(users.Fields()[1]->Dtype(), FieldType::ftSingle);
+    EXPECT_EQ(users.Fields()[1]->Size(), -2147483647 - 1);
+    EXPECT_EQ(users.Fields()[2]->Dtype(), FieldType::ftUnknown);
+    EXPECT_EQ(users.Fields()[2]->Size(), 0);
+    EXPECT_EQ(users.KeyFields(), QList<TDField*>({users.Fields()[1]}));
+    EXPECT_TRUE(database->Tables()[1]->Fields().isEmpty());
+}
+
+// Remarks are column descriptions: line breaks, tabs and any other character stay as they are.
+TEST(Snapshot, RemarksKeepEveryCharacter) {
+    auto database = Snapshot::Parse(
+        WithColumn(R"({ "name": "C", "type": 1, "remark": "a\r\nb\tc\u0000d\u001f\u007f\u2028e" })"),
+        QStringLiteral("s.json"));
+    EXPECT_EQ(OnlyColumn(*database).Remark(), QStringLiteral("a\r\nb\tc") + QChar(0) + u'd' + QChar(0x1F) +
+                                                  QChar(0x7F) + QChar(0x2028) + u'e');
+}
+
+// U+FEFF is an ordinary character in a text, escaped or not, at its start or inside; a UTF-8
+// byte-order mark before the JSON is skipped, as editors on Windows write one.
+TEST(Snapshot, ByteOrderMarkIsACharacterInTexts) {
+    const QString bom(QChar(0xFEFF));
+    const struct {
+        const char* written;
+        QString read;
+    } cases[] = {
+        {R"(\uFEFF)", bom},
+        {R"(\ufeffX)", bom + u'X'},
+        {R"(X\uFEFFY)", u'X' + bom + u'Y'},
+        {"\xEF\xBB\xBF", bom},
+        {"\xEF\xBB\xBFX", bom + u'X'},
+        {"X\xEF\xBB\xBF", u'X' + bom},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF", bom + bom},
+    };
+    for (const auto& [written, read] : cases) {
+        const QByteArray text(written);
+        const QByteArray json = R"({ "database": ")" + text + R"(", "tables": [ { "name": ")" + text +
+                                R"(", "primaryKey": ")" + text + R"(", "columns": [ { "name": ")" + text +
+                                R"(", "type": 1, "remark": ")" + text + R"(" } ] } ] })";
+        for (const QByteArray& file : {json, "\xEF\xBB\xBF" + json}) {
+            auto database = Snapshot::Parse(file, QStringLiteral("s.json"));
+            const TDTable& table = *database->Tables().at(0);
+            EXPECT_EQ(database->DBNAME(), read) << written;
+            EXPECT_EQ(table.Tablename(), read) << written;
+            EXPECT_EQ(OnlyColumn(*database).FieldName(), read) << written;
+            EXPECT_EQ(OnlyColumn(*database).Remark(), read) << written;
+            EXPECT_EQ(table.KeyFields().size(), 1) << written;
+        }
+    }
+    // Only one mark, only at the very start.
+    EXPECT_EQ(ErrorOf("\xEF\xBB\xBF\xEF\xBB\xBF{}"),
+              "s.json: not valid JSON at line 1, column 1: unexpected \"\\ufeff\"");
+    EXPECT_EQ(ErrorOf(" \xEF\xBB\xBF{}"),
+              "s.json: not valid JSON at line 1, column 2: unexpected \"\\ufeff\"");
+}
+
+// Anything that is not RFC 8259 JSON is refused where it is, by line and column (in characters).
+TEST(Snapshot, RefusesWhatIsNotJsonWithLineAndColumn) {
+    const std::pair<QByteArray, const char*> cases[] = {
+        // Escapes and surrogates.
+        {R"({"x": "\x41"})", R"(line 1, column 8: "\x" is not a JSON escape)"},
+        {R"({"x": "\'"})", R"(line 1, column 8: "\'" is not a JSON escape)"},
+        {R"({"x": "\u12G4"})", R"(line 1, column 8: "\u12G4" is not a JSON escape (\u and four hex digits))"},
+        {R"({"x": "\u12"})", R"(line 1, column 8: "\u12" is not a JSON escape (\u and four hex digits))"},
+        {R"({"x": "T\ud800"})", R"(line 1, column 9: lone surrogate "\ud800")"},
+        {R"({"x": "\udc00\ud800"})", R"(line 1, column 8: lone surrogate "\udc00")"},
+        {R"({"x": "\ud800\u0041"})", R"(line 1, column 8: lone surrogate "\ud800")"},
+        {R"({"x\ud800": 1})", R"(line 1, column 4: lone surrogate "\ud800")"},
+        // Raw control characters and bytes that are not UTF-8, in a text or elsewhere.
+        {Bytes("{\"x\": \"a\tb\"}"),
+         "line 1, column 9: control character U+0009 in a text; write it as an escape"},
+        {Bytes("{\"x\": \"a\0b\"}"),
+         "line 1, column 9: control character U+0000 in a text; write it as an escape"},
+        {Bytes("{\"x\": \"a\nb\"}"),
+         "line 1, column 9: control character U+000A in a text; write it as an escape"},
+        {Bytes("{\"x\": \"a\xFF\"}"), "line 1, column 9: bytes that are not UTF-8 (0xFF)"},
+        {Bytes("{\"x\": \"\xC0\x80\"}"), "line 1, column 8: bytes that are not UTF-8 (0xC0)"},
+        {Bytes("{\"x\": \"\xED\xA0\x80\"}"), "line 1, column 8: bytes that are not UTF-8 (0xED)"},
+        {Bytes("{\"x\": \"\xF4\x90\x80\x80\"}"), "line 1, column 8: bytes that are not UTF-8 (0xF4)"},
+        {Bytes("{\"x\": \"\xE5\xA7\"}"), "line 1, column 8: bytes that are not UTF-8 (0xE5)"},
+        {Bytes("{\"x\": 1}\x80"), "line 1, column 9: bytes that are not UTF-8 (0x80)"},
+        {Bytes("{\"x\": \"abc}"), "line 1, column 7: a text that is never closed"},
+        // Numbers and words.
+        {R"({"x": 1.})", R"(line 1, column 7: malformed or out-of-range number "1.")"},
+        {R"({"x": .5})", R"(line 1, column 7: unexpected ".5")"},
+        {R"({"x": 01})", R"(line 1, column 7: malformed or out-of-range number "01")"},
+        {R"({"x": -})", R"(line 1, column 7: malformed or out-of-range number "-")"},
+        {R"({"x": +1})", R"(line 1, column 7: unexpected "+1")"},
+        {R"({"x": 1e})", R"(line 1, column 7: malformed or out-of-range number "1e")"},
+        {R"({"x": 1e400})", R"(line 1, column 7: malformed or out-of-range number "1e400")"},
+        {R"({"x": 123456789012345678901234567890})",
+         R"(line 1, column 7: malformed or out-of-range number "123456789012345678901234567890")"},
+        {R"({"x": 0x10})", R"(line 1, column 7: malformed or out-of-range number "0x10")"},
+        {R"({"x": nul})", R"(line 1, column 7: unknown word "nul" (JSON has true, false and null))"},
+        {R"({"x": True})", R"(line 1, column 7: unexpected "True")"},
+        {R"({"x": falsey})", R"(line 1, column 7: unknown word "falsey" (JSON has true, false and null))"},
+        {R"({"x": 'a'})", R"(line 1, column 7: unexpected "'a'")"},
+        // Structure.
+        {R"({"x": [1,]})", R"(line 1, column 10: a comma before "]")"},
+        {R"({"x": 1,})", R"(line 1, column 9: a comma before "}")"},
+        {R"({"x": [1 2]})", R"(line 1, column 10: unexpected "2")"},
+        {R"({"x" 1})", R"(line 1, column 6: unexpected "1")"},
+        {R"({"x": [,1]})", R"(line 1, column 8: unexpected ",")"},
+        {R"({"x": [1}})", R"(line 1, column 9: unexpected "}")"},
+        {R"({x: 1})", R"(line 1, column 2: unexpected "x")"},
+        {R"({"x": 1} x)", R"(line 1, column 10: more follows the snapshot object)"},
+        {R"({"x": 1}})", R"(line 1, column 9: more follows the snapshot object)"},
+        {R"({"x": 1}{})", R"(line 1, column 9: more follows the snapshot object)"},
+        {R"({"x": [1, 2)", R"(line 1, column 12: the file ends too early)"},
+        {R"({"x": [1, 2])", R"(line 1, column 13: the file ends too early)"},
+        {R"({"x": tru)", R"(line 1, column 10: the file ends too early)"},
+        {"", "line 1, column 1: there is no JSON value"},
+        {" \r\n\t", "line 2, column 2: there is no JSON value"},
+        // Lines end at line feeds; columns count characters, not bytes.
+        {"{\r\n  \"名前\": \"値\",\r\n  \"x\": [1,]\r\n}", R"(line 3, column 11: a comma before "]")"},
+        {"{\n\"名前\": \"\\q\"}", R"(line 2, column 8: "\q" is not a JSON escape)"},
+    };
+    for (const auto& [json, message] : cases)
+        EXPECT_EQ(ErrorOf(json), QStringLiteral("s.json: not valid JSON at ") + QString::fromUtf8(message))
+            << json.toStdString();
+}
+
+TEST(Snapshot, RefusesAMemberWrittenTwiceAndDeepNesting) {
+    const std::pair<QByteArray, const char*> cases[] = {
+        {R"({"database": "D", "database": "E", "tables": []})",
+         R"(a member written twice at line 1, column 19: "database")"},
+        {R"({"name": 1, "n\u0061me": 2})", R"(a member written twice at line 1, column 13: "name")"},
+        {R"({"x": {"a": 1, "b": {"a": 2}, "a": 3}})", R"(a member written twice at line 1, column 31: "a")"},
+        {R"({"x": {"a\u0000": 1, "a\u0000": 2}})",
+         R"(a member written twice at line 1, column 22: "a\u0000")"},
+        {WithColumn(R"({ "name": "C", "type": 1, "type": 2 })"),
+         R"(a member written twice at line 1, column 86: "type")"},
+        {"{\"x\": " + QByteArray(300, '[') + QByteArray(300, ']') + "}",
+         "nested too deep at line 1, column 262: more than 256 objects and lists"},
+    };
+    for (const auto& [json, message] : cases)
+        EXPECT_EQ(ErrorOf(json), QStringLiteral("s.json: ") + QString::fromUtf8(message))
+            << json.toStdString();
+
+    // 256 levels are read, unknown members included.
+    const QByteArray deepest =
+        R"({"database": "D", "tables": [], "x": )" + QByteArray(255, '[') + QByteArray(255, ']') + "}";
+    EXPECT_EQ(ErrorOf(deepest), QStringLiteral("<accepted>"));
+    // Among many members, a repeated one is still found.
+    QByteArray many = R"({"database": "D", "tables": [])";
+    for (int i = 0; i < 100; ++i)
+        many += ", \"m" + QByteArray::number(i) + "\": " + QByteArray::number(i);
+    EXPECT_EQ(ErrorOf(many + "}"), QStringLiteral("<accepted>"));
+    EXPECT_TRUE(ErrorOf(many + R"(, "m42": 0})").contains(QLatin1String("a member written twice at line 1")))
+        << many.toStdString();
+}
+
+// The JSON is checked whole before its content: a later syntax fault wins over an earlier bad member;
+// then the snapshot's own members are checked, then its tables in order.
+TEST(Snapshot, FaultsAreToldInOrder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"database": 5, "tables": [ { "name": "T", "columns": [ {"name": "C", "type": 99} ] }, ]})",
+         R"(s.json: not valid JSON at line 1, column 88: a comma before "]")"},
+        {R"({"tables": [ { "name": "T", "columns": [ {"name": "C", "type": 99} ] } ], "database": 5})",
+         R"(s.json: "database" must be a text, not a number)"},
+        {R"({"database": "D", "tables": [ { "name": "T", "columns": [ 1 ] }, { "name": "U" } ]})",
+         R"(s.json, table "T", column 1: must be an object, not a number)"},
+    };
+    for (const auto& [json, message] : cases)
+        EXPECT_EQ(ErrorOf(json), QString::fromUtf8(message)) << json;
+}
+
 TEST(Snapshot, BadInputNamesThePlace) {
     const std::pair<const char*, const char*> cases[] = {
         {"{ nope", "s.json: not valid JSON"},
         {"[1]", "s.json: the snapshot must be a JSON object"},
+        {"\"text\"", "s.json: the snapshot must be a JSON object"},
         {R"({ "tables": [] })", "s.json: \"database\" must be a text, not missing"},
         {R"({ "database": "D", "tables": {} })", "s.json: \"tables\" must be a list, not an object"},
         {R"({ "database": "D", "tables": [ 3 ] })", "s.json, table 1: must be an object"},
@@ -73,7 +278,7 @@ TEST(Snapshot, BadInputNamesThePlace) {
         {R"({ "database": "D", "tables": [ { "name": "T", "columns": [ { "name": "C", "type": -1 } ] } ] })",
          "s.json, table \"T\", column \"C\": type code -1 is outside 0 to 51"},
         {R"({ "database": "D", "tables": [ { "name": "T", "columns": [ { "name": "C", "type": 1.5 } ] } ] })",
-         "type code 1.5 is outside"},
+         "type code 1.5 is not written as a whole number"},
         {R"({ "database": "D", "tables": [ { "name": "T", "columns": [ { "name": "C", "type": "ftText" } ] } ] })",
          "s.json, table \"T\", column \"C\": unknown type name \"ftText\""},
         {R"({ "database": "D", "tables": [ { "name": "T", "columns": [ { "name": "C" } ] } ] })",
@@ -89,4 +294,59 @@ TEST(Snapshot, BadInputNamesThePlace) {
                     error.contains(QString::fromUtf8(message)))
             << json << "\n  gave: " << error.toStdString();
     }
+}
+
+// Numbers are read as written: never a double squeezed into an integer.
+TEST(Snapshot, TypeAndSizeAreWholeNumbersInRange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({ "name": "C", "type": 99 })", "type code 99 is outside 0 to 51"},
+        {R"({ "name": "C", "type": 9223372036854775808 })",
+         "type code 9223372036854775808 is outside 0 to 51"},
+        {R"({ "name": "C", "type": -9223372036854775808 })",
+         "type code -9223372036854775808 is outside 0 to 51"},
+        {R"({ "name": "C", "type": 1e20 })", "type code 1e20 is not written as a whole number"},
+        {R"({ "name": "C", "type": 3.0 })", "type code 3.0 is not written as a whole number"},
+        {R"({ "name": "C", "type": -0.0 })", "type code -0.0 is not written as a whole number"},
+        {R"({ "name": "C", "type": "14" })", "unknown type name \"14\""},
+        {R"({ "name": "C", "type": "ftautoinc" })", "unknown type name \"ftautoinc\""},
+        {R"({ "name": "C", "type": true })", "\"type\" must be a field type code or name, not a boolean"},
+        {R"({ "name": "C", "type": [14] })", "\"type\" must be a field type code or name, not a list"},
+        {R"({ "name": "C", "type": 1, "size": 1e20 })", "size 1e20 is not written as a whole number"},
+        {R"({ "name": "C", "type": 1, "size": 1.5 })", "size 1.5 is not written as a whole number"},
+        {R"({ "name": "C", "type": 1, "size": 2147483648 })",
+         "size 2147483648 is outside -2147483648 to 2147483647"},
+        {R"({ "name": "C", "type": 1, "size": -2147483649 })",
+         "size -2147483649 is outside -2147483648 to 2147483647"},
+        {R"({ "name": "C", "type": 1, "size": 18446744073709551615 })",
+         "size 18446744073709551615 is outside -2147483648 to 2147483647"},
+        {R"({ "name": "C", "type": 1, "size": null })", "\"size\" must be a whole number, not null"},
+    };
+    for (const auto& [entry, problem] : cases)
+        EXPECT_EQ(ErrorOf(WithColumn(entry)),
+                  QStringLiteral("s.json, table \"T\", column \"C\": ") + QString::fromUtf8(problem))
+            << entry;
+}
+
+// Names go into generated code: no control characters, shown escaped in the message.
+TEST(Snapshot, NamesHoldNoControlCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({ "database": "D\u0000", "tables": [] })",
+         R"(s.json: "database" must not hold control characters: "D\u0000")"},
+        {R"({ "database": "D", "tables": [ { "name": "T\n", "columns": [] } ] })",
+         R"(s.json, table 1: "name" must not hold control characters: "T\u000a")"},
+        {R"({ "database": "D", "tables": [ { "name": "T", "primaryKey": "\tK", "columns": [] } ] })",
+         R"(s.json, table "T": "primaryKey" must not hold control characters: "\u0009K")"},
+        {R"({ "database": "D", "tables": [ { "name": "T", "columns": [ { "name": "C\u001f\"", "type": 1 } ] } ] })",
+         R"(s.json, table "T", column 1: "name" must not hold control characters: "C\u001f\"")"},
+    };
+    for (const auto& [json, message] : cases)
+        EXPECT_EQ(ErrorOf(json), QString::fromUtf8(message)) << json;
+}
+
+// Members come in any order: a column's fault names its table even when the table's name follows.
+TEST(Snapshot, FaultsNameTheTableWhateverTheOrder) {
+    EXPECT_EQ(
+        ErrorOf(
+            R"({ "tables": [ { "columns": [ { "type": 99, "name": "C" } ], "name": "T" } ], "database": "D" })"),
+        QStringLiteral("s.json, table \"T\", column \"C\": type code 99 is outside 0 to 51"));
 }

@@ -1,0 +1,241 @@
+#include "snapshot/SnapshotReader.h"
+
+#include "model/FieldType.h"
+#include "model/VorlanError.h"
+#include "snapshot/JsonFault.h"
+#include "snapshot/SnapshotDocument.h"
+
+#include <QStringDecoder>
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+
+namespace vorlan {
+
+namespace {
+
+using Kind = JsonValue::Kind;
+
+// Where in the snapshot a member sits, for messages: file, table "T", column "C". The text is
+// built only when a message needs it; a place refers to its parent, which must outlive it.
+class Place {
+  public:
+    explicit Place(const QString& file) : FName(file) {}
+    Place Table(const QString& name) const { return Place(this, Level::Table, name, 0); }
+    Place Column(const QString& name) const { return Place(this, Level::Column, name, 0); }
+    Place Item(const char* what, size_t index) const {
+        Place item(this, Level::Item, QString(), index);
+        item.FWhat = what;
+        return item;
+    }
+    [[noreturn]] void Fail(const QString& problem) const {
+        throw VorlanError(ErrorKind::Snapshot, Text() + QStringLiteral(": ") + problem);
+    }
+
+  private:
+    enum class Level { File, Table, Column, Item };
+    Place(const Place* parent, Level level, const QString& name, size_t index)
+        : FParent(parent), FLevel(level), FName(name), FIndex(index) {}
+
+    QString Text() const {
+        switch (FLevel) {
+        case Level::File:
+            return FName;
+        case Level::Table:
+            return FParent->Text() + QStringLiteral(", table \"%1\"").arg(FName);
+        case Level::Column:
+            return FParent->Text() + QStringLiteral(", column \"%1\"").arg(FName);
+        case Level::Item:
+            break;
+        }
+        return FParent->Text() + QStringLiteral(", %1 %2").arg(QLatin1String(FWhat)).arg(FIndex + 1);
+    }
+
+    const Place* FParent = nullptr;
+    Level FLevel = Level::File;
+    QString FName;
+    const char* FWhat = "";
+    size_t FIndex = 0;
+};
+
+QString KindText(Kind kind) {
+    switch (kind) {
+    case Kind::Null:
+        return QStringLiteral("null");
+    case Kind::Boolean:
+        return QStringLiteral("a boolean");
+    case Kind::Number:
+        return QStringLiteral("a number");
+    case Kind::Text:
+        return QStringLiteral("a text");
+    case Kind::List:
+        return QStringLiteral("a list");
+    case Kind::Object:
+        return QStringLiteral("an object");
+    case Kind::Missing:
+        break;
+    }
+    return QStringLiteral("missing");
+}
+
+// UTF-8 to UTF-16. QString::fromUtf8 drops a byte-order mark at the start; here it is a character
+// of the text, so such a text goes through a decoder told to keep it.
+QString Decoded(std::string_view utf8) {
+    const QByteArrayView bytes(utf8.data(), qsizetype(utf8.size()));
+    if (!utf8.starts_with("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+// The code of a field type name, compared as UTF-8.
+std::optional<quint8> TypeNamed(std::string_view name) {
+    static const std::array<QByteArray, FieldType::Count> names = [] {
+        std::array<QByteArray, FieldType::Count> all;
+        for (int code = 0; code < FieldType::Count; ++code)
+            all[size_t(code)] = FieldType::Name(code).toUtf8();
+        return all;
+    }();
+    for (size_t code = 0; code < names.size(); ++code)
+        if (std::string_view(names[code].constData(), size_t(names[code].size())) == name)
+            return quint8(code);
+    return std::nullopt;
+}
+
+// A number as the snapshot writes it.
+QString Written(const JsonValue& number) {
+    return JsonFault::Shown(number.text);
+}
+
+// Checks the members the document gives and builds the snapshot's data. The first bad table is
+// told once the whole document is known to be JSON, after the snapshot object's own members.
+class ContentReader final : public SnapshotSink {
+  public:
+    explicit ContentReader(const QString& sourceName) : FFile(sourceName) {}
+
+    void Table(const JsonTable& entry, size_t index) override {
+        if (FFault)
+            return;
+        try {
+            FData.tables.push_back(ReadTable(entry, index));
+        } catch (const VorlanError& fault) {
+            FFault = fault;
+        }
+    }
+
+    void Root(const JsonSnapshot& json) override {
+        if (json.kind != Kind::Object)
+            FFile.Fail(QStringLiteral("the snapshot must be a JSON object"));
+        FData.database = Name(json.database, "database", FFile);
+        RequireList(json.tables, "tables", FFile);
+        if (FFault)
+            throw *FFault;
+    }
+
+    SnapshotData Take() { return std::move(FData); }
+
+  private:
+    SnapshotTable ReadTable(const JsonTable& entry, size_t index) {
+        const Place item = FFile.Item("table", index);
+        RequireObject(entry.kind, item);
+        SnapshotTable table;
+        table.name = Name(entry.name, "name", item);
+        const Place place = FFile.Table(table.name);
+        if (entry.primaryKey.kind != Kind::Missing)
+            table.primaryKey = Name(entry.primaryKey, "primaryKey", place);
+        RequireList(entry.columns, "columns", place);
+        table.columns.reserve(qsizetype(entry.columnEntries.size()));
+        for (size_t c = 0; c < entry.columnEntries.size(); ++c)
+            table.columns.push_back(Column(entry.columnEntries[c], place, place.Item("column", c)));
+        return table;
+    }
+
+    SnapshotColumn Column(const JsonColumn& entry, const Place& table, const Place& item) {
+        RequireObject(entry.kind, item);
+        SnapshotColumn column;
+        column.name = Name(entry.name, "name", item);
+        const Place place = table.Column(column.name);
+        column.type = TypeCode(entry.type, place);
+        if (entry.remark.kind != Kind::Missing)
+            column.remark = Text(entry.remark, "remark", place);
+        column.size = Size(entry.size, place);
+        return column;
+    }
+
+    QString Text(const JsonValue& value, const char* member, const Place& place) {
+        if (value.kind != Kind::Text)
+            place.Fail(QStringLiteral("\"%1\" must be a text, not %2")
+                           .arg(QLatin1String(member), KindText(value.kind)));
+        return Decoded(value.text);
+    }
+
+    // A name goes into generated code and file names: no control characters (a remark may hold them).
+    QString Name(const JsonValue& value, const char* member, const Place& place) {
+        if (std::any_of(value.text.begin(), value.text.end(), [](char c) { return (unsigned char)c < 0x20; }))
+            place.Fail(QStringLiteral("\"%1\" must not hold control characters: \"%2\"")
+                           .arg(QLatin1String(member), JsonFault::Shown(value.text)));
+        return Text(value, member, place);
+    }
+
+    void RequireList(const JsonValue& value, const char* member, const Place& place) {
+        if (value.kind != Kind::List)
+            place.Fail(QStringLiteral("\"%1\" must be a list, not %2")
+                           .arg(QLatin1String(member), KindText(value.kind)));
+    }
+
+    void RequireObject(Kind kind, const Place& place) {
+        if (kind != Kind::Object)
+            place.Fail(QStringLiteral("must be an object, not %1").arg(KindText(kind)));
+    }
+
+    quint8 TypeCode(const JsonValue& value, const Place& place) {
+        if (value.kind == Kind::Text) {
+            if (const std::optional<quint8> code = TypeNamed(value.text))
+                return *code;
+            place.Fail(QStringLiteral("unknown type name \"%1\"").arg(JsonFault::Shown(value.text)));
+        }
+        if (value.kind == Kind::Number) {
+            if (!value.whole)
+                place.Fail(
+                    QStringLiteral("type code %1 is not written as a whole number").arg(Written(value)));
+            if (!value.value || *value.value < 0 || *value.value >= FieldType::Count)
+                place.Fail(QStringLiteral("type code %1 is outside 0 to %2")
+                               .arg(Written(value))
+                               .arg(FieldType::Count - 1));
+            return quint8(*value.value);
+        }
+        place.Fail(
+            QStringLiteral("\"type\" must be a field type code or name, not %1").arg(KindText(value.kind)));
+    }
+
+    qint32 Size(const JsonValue& value, const Place& place) {
+        using Limits = std::numeric_limits<qint32>;
+        if (value.kind == Kind::Missing)
+            return 0;
+        if (value.kind != Kind::Number)
+            place.Fail(QStringLiteral("\"size\" must be a whole number, not %1").arg(KindText(value.kind)));
+        if (!value.whole)
+            place.Fail(QStringLiteral("size %1 is not written as a whole number").arg(Written(value)));
+        if (!value.value || *value.value < Limits::min() || *value.value > Limits::max())
+            place.Fail(QStringLiteral("size %1 is outside %2 to %3")
+                           .arg(Written(value))
+                           .arg(Limits::min())
+                           .arg(Limits::max()));
+        return qint32(*value.value);
+    }
+
+    const Place FFile;
+    SnapshotData FData;
+    std::optional<VorlanError> FFault;
+};
+
+} // namespace
+
+SnapshotData ReadSnapshot(const QByteArray& json, const QString& sourceName) {
+    ContentReader reader(sourceName);
+    ReadSnapshotDocument(json, sourceName, reader);
+    return reader.Take();
+}
+
+} // namespace vorlan

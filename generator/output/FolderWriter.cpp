@@ -33,17 +33,45 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
         Fail("Cannot write", path, file.errorString());
 }
 #else
+// Writes all bytes to the open file and closes it; the error number of the first failure, or 0.
+int WriteAndClose(int fd, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t count = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            const int error = errno;
+            ::close(fd);
+            return error;
+        }
+        done += count;
+    }
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
 // Plain system calls: a generation writes thousands of small files, and QSaveFile would add status
-// queries and its own bookkeeping to each of them. The bytes go to a new file beside the target,
-// which is then renamed over it: a failure leaves the old file or the new one, never a cut one.
+// queries and its own bookkeeping to each of them. A new file is written in place and removed when
+// that fails. An existing one is replaced only when the new one is complete: the bytes go to a new
+// file beside it, which is then renamed over it, so a failure leaves the old file as it was.
 void WriteFile(const QString& path, const QByteArray& bytes) {
-    static std::atomic<unsigned> written = 0;
     const QByteArray target = QFile::encodeName(path);
+    int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        if (const int error = WriteAndClose(fd, bytes)) {
+            ::unlink(target.constData());
+            Fail("Cannot write", path, qt_error_string(error));
+        }
+        return;
+    }
+    if (errno != EEXIST)
+        Fail("Cannot create", path, qt_error_string(errno));
+
+    static const QByteArray process = QByteArray::number(getpid());
+    static std::atomic<unsigned> written = 0;
     const qsizetype slash = target.lastIndexOf('/');
     QByteArray temporary;
-    int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = target.left(slash + 1) + '.' + target.mid(slash + 1) + '.' + QByteArray::number(getpid()) + '.' +
+        temporary = target.left(slash + 1) + '.' + target.mid(slash + 1) + '.' + process + '.' +
                     QByteArray::number(written++) + ".tmp";
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
@@ -51,26 +79,10 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     }
     if (fd < 0)
         Fail("Cannot create", path, qt_error_string(errno));
-    const auto failWith = [&](int error) {
-        ::close(fd);
-        ::unlink(temporary.constData());
-        Fail("Cannot write", path, qt_error_string(error));
-    };
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t count = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            failWith(errno);
-        done += count;
-    }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        Fail("Cannot write", path, qt_error_string(error));
-    }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
-        const int error = errno;
+    int error = WriteAndClose(fd, bytes);
+    if (!error && ::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
+    if (error) {
         ::unlink(temporary.constData());
         Fail("Cannot write", path, qt_error_string(error));
     }

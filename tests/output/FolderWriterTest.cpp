@@ -68,6 +68,19 @@ TEST(FolderWriter, FailedWriteKeepsTheOldFileWhole) {
     EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("BLLCustomers.pas")});
 }
 
+TEST(FolderWriter, FailedWriteOfANewFileLeavesNoCutFile) {
+    QTemporaryDir dir;
+    FolderWriter writer(dir.path());
+    try {
+        const FileSizeLimit fullDisk(8192);
+        writer.Put(QStringLiteral("BLLCustomers.pas"), QByteArray(10574, 'n'));
+        ADD_FAILURE() << "no error";
+    } catch (const VorlanError& error) {
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("BLLCustomers.pas"))) << error.what();
+    }
+    EXPECT_EQ(Entries(dir.path()), QStringList());
+}
+
 TEST(FolderWriter, FolderWhereTheFileGoesIsAnErrorAndLeavesNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("BLLLog.pas")));

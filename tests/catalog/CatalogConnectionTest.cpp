@@ -15,21 +15,10 @@ using namespace vorlan;
 using namespace std::chrono_literals;
 
 namespace {
-// The message of the error the call ends with.
-QString ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const VorlanError& error) {
-        EXPECT_EQ(error.Kind(), ErrorKind::Connection);
-        return error.Message();
-    }
-    return QStringLiteral("<no error>");
-}
-
 // The message of the error that connecting (and then the step given) ends with.
 QString ConnectError(const QString& connectionString,
                      const std::function<void(CatalogConnection&)>& then = {}) {
-    return ErrorOf([&] {
+    return ConnectionErrorOf([&] {
         CatalogConnection connection(connectionString);
         if (then)
             then(connection);
@@ -163,8 +152,8 @@ TEST(CatalogConnection, StatementThatGetsNoAnswerEndsAfterTheTimeOut) {
     server.SetFixture(stalled);
     QElapsedTimer timer;
     timer.start();
-    auto attempt =
-        std::async(std::launch::async, [&connection] { return ErrorOf([&] { GetDatabases(*connection); }); });
+    auto attempt = std::async(
+        std::launch::async, [&connection] { return ConnectionErrorOf([&] { GetDatabases(*connection); }); });
     if (attempt.wait_for(60s) == std::future_status::timeout) {
         ADD_FAILURE() << "still waiting after 60 s";
         server.SetFixture(answering);

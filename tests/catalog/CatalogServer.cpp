@@ -1,9 +1,11 @@
 #include "CatalogServer.h"
 
 #include "model/FieldType.h"
+#include "model/VorlanError.h"
 
 #include <QJsonDocument>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 namespace vorlan {
 
@@ -65,6 +67,16 @@ std::string SnapshotText(const SnapshotData& data) {
                          .arg(column.remark);
     }
     return lines.join(u'\n').toStdString();
+}
+
+QString ConnectionErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const VorlanError& error) {
+        EXPECT_EQ(error.Kind(), ErrorKind::Connection);
+        return error.Message();
+    }
+    return QStringLiteral("<no error>");
 }
 
 } // namespace vorlan

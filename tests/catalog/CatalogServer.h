@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -43,6 +44,9 @@ QJsonObject FixtureWith(const QString& database, const QJsonArray& tables);
 QJsonObject Table(const QString& name, const QJsonArray& columns, const QStringList& primaryKey = {});
 // {"name": name, "type": type} and the given extras ("length", "identity", "description", ...).
 QJsonObject Column(const QString& name, const QString& type, const QJsonObject& extras = {});
+
+// The message of the connection error the call ends with, or "<no error>".
+QString ConnectionErrorOf(const std::function<void()>& call);
 
 // The data, one line per table and column, for comparisons that show what differs.
 std::string SnapshotText(const SnapshotData& data);

@@ -61,15 +61,6 @@ class DBSqlTest : public ::testing::Test {
 
 CatalogServer* DBSqlTest::Server = nullptr;
 
-QString ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const VorlanError& error) {
-        EXPECT_EQ(error.Kind(), ErrorKind::Connection);
-        return error.Message();
-    }
-    return QStringLiteral("<no error>");
-}
 } // namespace
 
 TEST_F(DBSqlTest, ListsDatabasesSortedByName) {
@@ -86,10 +77,10 @@ TEST_F(DBSqlTest, ListsTablesSortedByName) {
 }
 
 TEST_F(DBSqlTest, ListingTablesFailsWithTheServersMessage) {
-    EXPECT_TRUE(ErrorOf([&] {
+    EXPECT_TRUE(ConnectionErrorOf([&] {
                     GetTables(*Connection, QStringLiteral("Broken"));
                 }).contains(QStringLiteral("The tables of Broken cannot be listed.")));
-    EXPECT_TRUE(ErrorOf([&] {
+    EXPECT_TRUE(ConnectionErrorOf([&] {
                     GetTables(*Connection, QStringLiteral("No]where"));
                 }).contains(QStringLiteral("No]where")));
     // The connection goes on after a failed statement.

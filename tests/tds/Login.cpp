@@ -1,6 +1,7 @@
 #include "tds/Login.h"
 
 #include "tds/CatalogAnswers.h"
+#include "tds/LittleEndian.h"
 #include "tds/ResultSet.h"
 #include "tds/TdsTokens.h"
 
@@ -18,17 +19,6 @@ constexpr qint32 CannotOpenDatabase = 4060;
 constexpr qint32 LanguageChanged = 5703;
 constexpr int MinPacketSize = 512;
 constexpr int MaxPacketSize = 32767;
-
-quint32 ReadULong(const QByteArray& bytes, int at) {
-    quint32 value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | quint8(bytes[at + i]);
-    return value;
-}
-
-quint16 ReadUShort(const QByteArray& bytes, int at) {
-    return quint16(quint8(bytes[at]) | (quint8(bytes[at + 1]) << 8));
-}
 
 // An (offset, length in characters) field; none when it points outside the message.
 std::optional<QByteArray> Field(const QByteArray& message, int field) {

@@ -1,6 +1,7 @@
 #include "tds/TdsSession.h"
 
 #include "tds/BatchReply.h"
+#include "tds/LittleEndian.h"
 #include "tds/Login.h"
 #include "tds/TdsTokens.h"
 
@@ -18,17 +19,6 @@ constexpr qint32 UnknownRequest = 50000;
 constexpr quint16 BeginTransaction = 5;
 constexpr quint16 CommitTransaction = 7;
 constexpr quint16 RollbackTransaction = 8;
-
-quint32 ReadULong(const QByteArray& bytes, qsizetype at) {
-    quint32 value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | quint8(bytes[at + i]);
-    return value;
-}
-
-quint16 ReadUShort(const QByteArray& bytes, qsizetype at) {
-    return quint16(quint8(bytes[at]) | (quint8(bytes[at + 1]) << 8));
-}
 
 // A request's body after its ALL_HEADERS block (TDS 7.2 and later); none when it is malformed.
 std::optional<QByteArray> AfterHeaders(const QByteArray& payload) {

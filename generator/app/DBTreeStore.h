@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/ServerTree.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vorlan {
+
+// DBTree.dat: the server tree as an XML document, one element per node (Root > FirstNode > Server >
+// DbName > TableName), each with the attributes Level, Value and Txt.
+
+// The document of the tree whose top-level nodes are given (normally the root alone). A node whose
+// level is not 0 to 3, or that does not sit below a node of the level above, is not written.
+QByteArray WriteDBTree(const QList<ServerTreeNode>& topLevel);
+// Reads a document into topLevel (which must be empty): the first FirstNode element under the
+// document element, and three levels of elements below it whatever their names. Throws VorlanError
+// naming the fault; the nodes read before a fault stay in topLevel.
+void ReadDBTree(const QByteArray& document, QList<ServerTreeNode>& topLevel);
+
+// Writes the file whole through a temporary file that replaces it, readable by its owner only.
+// Throws VorlanError(ErrorKind::Output) with the system's text.
+void SaveDBTree(const QString& path, const QList<ServerTreeNode>& topLevel);
+// Reads the file; when it exists but cannot be read into a tree, a copy is kept as path + ".bad"
+// before the error is thrown, so that the next save does not lose what the user had.
+void LoadDBTree(const QString& path, QList<ServerTreeNode>& topLevel);
+
+} // namespace vorlan

@@ -8,13 +8,43 @@
 
 namespace vorlan {
 
+namespace {
+
+QString chosenFolder;
+
+// An installed copy sits in .../bin with its help file in .../share/vorlan.
+QString InstalledHelpFile() {
+    return ProgramFolder() + QStringLiteral("../share/vorlan/Note.txt");
+}
+
+bool IsInstalled() {
+    return QFileInfo::exists(InstalledHelpFile());
+}
+
+QString WithSeparator(const QString& folder) {
+    return QDir::toNativeSeparators(folder) + QDir::separator();
+}
+
+} // namespace
+
 QString DataFolder() {
+    if (!chosenFolder.isEmpty())
+        return chosenFolder;
     const QString programFolder = ProgramFolder();
-    if (QFileInfo(programFolder).isWritable())
+    if (!IsInstalled() && QFileInfo(programFolder).isWritable())
         return programFolder;
     const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(userFolder);
-    return QDir::toNativeSeparators(userFolder) + QDir::separator();
+    return WithSeparator(userFolder);
+}
+
+void UseDataFolder(const QString& folder) {
+    chosenFolder = WithSeparator(QDir::cleanPath(folder));
+}
+
+QString HelpFile() {
+    return IsInstalled() ? QFileInfo(InstalledHelpFile()).canonicalFilePath()
+                         : ProgramFolder() + QStringLiteral("Note.txt");
 }
 
 } // namespace vorlan

@@ -4,9 +4,14 @@
 
 namespace vorlan {
 
-// Where the desktop program keeps DBTree.dat and proposes output folders: the program folder, or the
-// per-user data folder when the program folder cannot be written (an installed copy). Ends in a
-// separator.
+// Where the desktop program keeps DBTree.dat and proposes output folders, ending in a separator: the
+// program folder of a copy that runs where it was built or unpacked, and the per-user data folder
+// of an installed copy or of one whose folder cannot be written.
 QString DataFolder();
+// Uses folder instead from now on (tests keep their files apart this way).
+void UseDataFolder(const QString& folder);
+
+// Note.txt: beside the program, or in the shared data folder of an installed copy.
+QString HelpFile();
 
 } // namespace vorlan

@@ -93,8 +93,9 @@ TSQLLinkFrm::TSQLLinkFrm(SharedConnection& con1, QWidget* parent)
     cbbDB = new QComboBox(this);
 
     const QList<QWidget*> rows{cbbServer, cbbType, edtuser, edtpwd, cbbDB};
-    const QStringList labels{QStringLiteral("服务器名称："), QStringLiteral("身份验证："), QStringLiteral("登录名："),
-                             QStringLiteral("密码："), QStringLiteral("数据库：")};
+    const QStringList labels{QStringLiteral("服务器名称："), QStringLiteral("身份验证："),
+                             QStringLiteral("登录名："), QStringLiteral("密码："),
+                             QStringLiteral("数据库：")};
     for (int row = 0; row < rows.size(); ++row) {
         const int top = 16 + 32 * row;
         RowLabel(labels[row], top, rows[row], this);
@@ -111,7 +112,8 @@ TSQLLinkFrm::TSQLLinkFrm(SharedConnection& con1, QWidget* parent)
         buttons[i]->setGeometry(112 + 92 * i, 188, 80, 26);
     }
 
-    const QList<QWidget*> keyboardOrder{cbbServer, cbbType, cbbDB, edtuser, edtpwd, btnlink, btnOk, btncancel};
+    const QList<QWidget*> keyboardOrder{cbbServer, cbbType, cbbDB, edtuser,
+                                        edtpwd,    btnlink, btnOk, btncancel};
     for (int i = 1; i < keyboardOrder.size(); ++i)
         setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
 

@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogConnection.h"
 #include "snapshot/SnapshotData.h"
+#include "support/QtPrinting.h"
 #include "tds/FixtureServer.h"
 
 #include <QByteArray>
@@ -11,11 +12,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-// Readable QString values in failure messages, also inside lists.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace vorlan {
 

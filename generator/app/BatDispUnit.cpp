@@ -1,0 +1,144 @@
+#include "app/BatDispUnit.h"
+
+#include "app/DataFolder.h"
+#include "app/Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace vorlan {
+
+namespace {
+
+QLabel* Caption(const QString& text, int left, int top, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(left, top, 88, 22);
+    return label;
+}
+
+} // namespace
+
+bool OutputFolderPasses(const QString& text) {
+#ifdef Q_OS_WIN
+    QString path = text;
+    if (path.startsWith(QStringLiteral("\\\\?\\")))
+        path = path.mid(4);
+    if (path.size() < 2 || path[1] != u':')
+        return false;
+    const QChar letter = path[0].toUpper();
+    if (letter < u'A' || letter > u'Z')
+        return false;
+    for (const QFileInfo& drive : QDir::drives()) {
+        if (drive.absoluteFilePath().startsWith(letter, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+#else
+    return QDir::isAbsolutePath(text) && !text.startsWith(QStringLiteral("//")) &&
+           !text.startsWith(QStringLiteral("\\\\"));
+#endif
+}
+
+Tbatdispfrm::Tbatdispfrm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("代码批量生成"));
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(12);
+    setFont(font);
+    setFixedSize(683, 206);
+
+    auto* databaseGroup = new QGroupBox(QStringLiteral("选择数据库"), this);
+    databaseGroup->setGeometry(8, 8, 330, 92);
+    Caption(QStringLiteral("当前服务器："), 16, 24, databaseGroup);
+    lblCurrentServer = new QLabel(databaseGroup);
+    lblCurrentServer->setGeometry(104, 24, 210, 22);
+    cbbdbname = new QComboBox(databaseGroup);
+    cbbdbname->setGeometry(104, 56, 210, 22);
+    Caption(QStringLiteral("选择数据库："), 16, 56, databaseGroup)->setBuddy(cbbdbname);
+
+    auto* optionsGroup = new QGroupBox(QStringLiteral("生成选项"), this);
+    optionsGroup->setGeometry(346, 8, 329, 92);
+    chkmodel = new QCheckBox(QStringLiteral("生成实体层"), optionsGroup);
+    chkBll = new QCheckBox(QStringLiteral("生成逻辑层"), optionsGroup);
+    chkui = new QCheckBox(QStringLiteral("生成UI层"), optionsGroup);
+    const QList<QCheckBox*> boxes{chkmodel, chkBll, chkui};
+    for (int i = 0; i < boxes.size(); ++i) {
+        boxes[i]->setChecked(true);
+        boxes[i]->setGeometry(16 + 104 * i, 40, 96, 22);
+    }
+
+    auto* folderGroup = new QGroupBox(QStringLiteral("保存位置"), this);
+    folderGroup->setGeometry(8, 106, 667, 56);
+    Directorypath = new QLineEdit(folderGroup);
+    Directorypath->setGeometry(112, 22, 508, 22);
+    Caption(QStringLiteral("工程输出目录："), 16, 22, folderGroup)->setBuddy(Directorypath);
+    btnBrowse = new QToolButton(folderGroup);
+    btnBrowse->setText(QStringLiteral("..."));
+    btnBrowse->setGeometry(624, 21, 32, 24);
+
+    btnok = new QPushButton(QStringLiteral("生成"), this);
+    btnok->setGeometry(496, 170, 85, 28);
+    // A button box gives the close button the platform's own caption.
+    auto* closeBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    closeBox->setGeometry(590, 170, 85, 28);
+    btnclose = closeBox->button(QDialogButtonBox::Close);
+    for (QPushButton* button : {btnok, btnclose})
+        button->setAutoDefault(false);
+
+    const QList<QWidget*> keyboardOrder{cbbdbname, Directorypath, btnBrowse, btnok,
+                                        btnclose,  chkmodel,      chkBll,    chkui};
+    for (int i = 1; i < keyboardOrder.size(); ++i)
+        setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
+
+    connect(cbbdbname, &QComboBox::currentIndexChanged, this, &Tbatdispfrm::cbbdbnameChange);
+    connect(btnBrowse, &QToolButton::clicked, this, &Tbatdispfrm::BrowseClick);
+    connect(btnok, &QPushButton::clicked, this, &Tbatdispfrm::btnokClick);
+    connect(btnclose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tbatdispfrm::cbbdbnameChange() {
+    Directorypath->setText(DataFolder() + cbbdbname->currentText());
+}
+
+void Tbatdispfrm::btnokClick() {
+    const QString folder = Directorypath->text();
+    if (!OutputFolderPasses(folder)) {
+        MessageBox(QStringLiteral("提示"), QStringLiteral("请选择输出路径"), QMessageBox::Warning);
+        return;
+    }
+    if (cbbdbname->currentText().isEmpty()) {
+        MessageBox(QStringLiteral("提示"), QStringLiteral("请选择数据库"), QMessageBox::Warning);
+        return;
+    }
+    // A folder that cannot be made is reported by the generation job, which writes into it.
+    QDir().mkpath(folder);
+    if (MessageBox(QStringLiteral("请问"), QStringLiteral("确定要生成吗？"), QMessageBox::Question,
+                   QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
+        accept();
+}
+
+GenerationLayers Tbatdispfrm::Layers() const {
+    return {chkmodel->isChecked(), chkBll->isChecked(), chkui->isChecked()};
+}
+
+void Tbatdispfrm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    adjustPosition(nullptr);
+    cbbdbnameChange();
+}
+
+void Tbatdispfrm::BrowseClick() {
+    const QString folder = CurrentPrompter().ChooseFolder(this, Directorypath->text());
+    if (!folder.isEmpty())
+        Directorypath->setText(QDir::toNativeSeparators(folder));
+}
+
+} // namespace vorlan

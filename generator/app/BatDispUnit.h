@@ -1,0 +1,55 @@
+#pragma once
+
+#include "job/GenerationLayers.h"
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace vorlan {
+
+// Whether the output folder text names a folder generation may write into: on Windows a present
+// drive ("C:", optionally after "\\?\"), elsewhere an absolute path; never a network path.
+bool OutputFolderPasses(const QString& text);
+
+// The batch generation dialog: the database to generate, the output folder and the layers. The
+// main window fills lblCurrentServer and cbbdbname before showing it and, after OK, reads
+// cbbdbname's and Directorypath's texts and Layers().
+class Tbatdispfrm : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit Tbatdispfrm(QWidget* parent = nullptr);
+
+    QLabel* lblCurrentServer;
+    QComboBox* cbbdbname;
+    QLineEdit* Directorypath;
+    // Opens the folder browser at Directorypath's text.
+    QToolButton* btnBrowse;
+    QPushButton* btnok;
+    QPushButton* btnclose;
+    // Kept from one use of the dialog to the next.
+    QCheckBox* chkmodel;
+    QCheckBox* chkBll;
+    QCheckBox* chkui;
+
+    // The output folder becomes the program's folder plus the database name.
+    void cbbdbnameChange();
+    void btnokClick();
+    // The layers ticked now.
+    GenerationLayers Layers() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BrowseClick();
+};
+
+} // namespace vorlan

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace vorlan {
+
+// The connection string as it may be shown: the value of its Password (or PWD) key replaced by
+// "******". A string made for SQL Server authentication masks everything up to
+// ";Persist Security Info=", since the password itself may hold a ";".
+QString MaskPassword(const QString& connectionString);
+
+} // namespace vorlan

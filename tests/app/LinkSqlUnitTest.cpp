@@ -1,0 +1,302 @@
+#include "app/LinkSqlUnit.h"
+
+#include "app/FixtureSql.h"
+#include "app/RecordingPrompter.h"
+#include "app/SharedConnection.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTcpServer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace vorlan {
+namespace {
+
+TEST(SqlLinkString, FillsTheTemplateOfTheAuthenticationKindVerbatim) {
+    struct Case {
+        Authentication authentication;
+        QString server, user, password, expected;
+    };
+    const QList<Case> cases{
+        {Authentication::SqlServer, QStringLiteral("127.0.0.1"), QStringLiteral("sa"),
+         QStringLiteral("secret"),
+         QStringLiteral("Provider=SQLOLEDB.1;Password=secret;Persist Security Info=True;User ID=sa;"
+                        "Data Source=127.0.0.1")},
+        // An empty password leaves nothing before the next semicolon.
+        {Authentication::SqlServer, QStringLiteral("db1,1433"), QStringLiteral("app"), QString(),
+         QStringLiteral("Provider=SQLOLEDB.1;Password=;Persist Security Info=True;User ID=app;"
+                        "Data Source=db1,1433")},
+        // Values go in untrimmed, unquoted and unescaped.
+        {Authentication::SqlServer, QStringLiteral(" host\\SQL2008 "), QStringLiteral("a=b"),
+         QStringLiteral("p;w=x'\""),
+         QStringLiteral("Provider=SQLOLEDB.1;Password=p;w=x'\";Persist Security Info=True;User ID=a=b;"
+                        "Data Source= host\\SQL2008 ")},
+        // A value holding a placeholder stays as typed; the template's own placeholders are filled.
+        {Authentication::SqlServer, QStringLiteral("$PWD$"), QStringLiteral("$ServerName$"),
+         QStringLiteral("$USER$"),
+         QStringLiteral("Provider=SQLOLEDB.1;Password=$USER$;Persist Security Info=True;User ID=$ServerName$;"
+                        "Data Source=$PWD$")},
+        // Windows authentication takes the server name only.
+        {Authentication::Windows, QStringLiteral("服务器"), QStringLiteral("sa"), QStringLiteral("secret"),
+         QStringLiteral("Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;"
+                        "Data Source=服务器")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SqlLinkString(c.authentication, c.server, c.user, c.password).toStdString(),
+                  c.expected.toStdString());
+}
+
+// A port nothing listens on: connecting there fails at once.
+quint16 ClosedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+class LinkSqlDialog : public ::testing::Test {
+  protected:
+    void SetUp() override { QApplication::setApplicationName(QStringLiteral("Vorlan")); }
+
+    // The fields as a user fills them for the server.
+    void FillIn(const QString& server, const QString& password = QStringLiteral("pw")) {
+        dialog.cbbServer->setEditText(server);
+        dialog.edtpwd->setText(password);
+    }
+    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    QStringList Databases() const {
+        QStringList entries;
+        for (int i = 0; i < dialog.cbbDB->count(); ++i)
+            entries.append(dialog.cbbDB->itemText(i));
+        return entries;
+    }
+
+    FixtureSql shop = FixtureSql::FromFile(QStringLiteral("shop.json"));
+    SharedConnection con1;
+    RecordingPrompter prompter;
+    TSQLLinkFrm dialog{con1};
+    const QStringList shopDatabases{QStringLiteral("所有"), QStringLiteral("Empty"), QStringLiteral("master"),
+                                    QStringLiteral("Shop")};
+};
+
+TEST_F(LinkSqlDialog, OpensWithTheInitialFieldsInKeyboardOrder) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("连接到SQL服务器"));
+    EXPECT_EQ(dialog.size(), QSize(393, 228));
+    EXPECT_EQ(dialog.font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(dialog.font().pixelSize(), 12);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_EQ(dialog.cbbServer->currentText(), QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(dialog.cbbServer->isEditable());
+    EXPECT_EQ(dialog.cbbServer->count(), 0);
+    EXPECT_FALSE(dialog.cbbType->isEditable());
+    EXPECT_EQ(dialog.cbbType->count(), 2);
+    EXPECT_EQ(dialog.cbbType->itemText(0), QStringLiteral("SQL Server身份认证"));
+    EXPECT_EQ(dialog.cbbType->itemText(1), QStringLiteral("Windows身份认证"));
+    EXPECT_EQ(dialog.cbbType->currentIndex(), 0);
+    EXPECT_EQ(dialog.edtuser->text(), QStringLiteral("sa"));
+    EXPECT_TRUE(dialog.edtpwd->text().isEmpty());
+    EXPECT_EQ(dialog.edtpwd->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(
+        dialog.edtpwd->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, dialog.edtpwd),
+        u'*');
+    EXPECT_FALSE(dialog.cbbDB->isEditable());
+    EXPECT_EQ(dialog.cbbDB->count(), 0);
+    EXPECT_EQ(dialog.btnlink->text(), QStringLiteral("连接/测试"));
+    EXPECT_EQ(dialog.btnOk->text(), QStringLiteral("确定"));
+    EXPECT_EQ(dialog.btncancel->text(), QStringLiteral("取消"));
+    EXPECT_TRUE(dialog.sqllinkstr.isEmpty());
+
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.cbbServer->setFocus();
+    const QList<QWidget*> order{dialog.cbbType, dialog.cbbDB, dialog.edtuser,   dialog.edtpwd,
+                                dialog.btnlink, dialog.btnOk, dialog.btncancel, dialog.cbbServer};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    }
+    // Enter in the server name neither adds it to the list nor closes the dialog.
+    dialog.cbbServer->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.cbbServer->count(), 0);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(prompter.shown.size(), 0);
+}
+
+TEST_F(LinkSqlDialog, WindowsAuthenticationDisablesLoginAndPasswordAndLeavesThemOutOfTheString) {
+    const QString server = QStringLiteral("127.0.0.1,%1").arg(ClosedPort());
+    FillIn(server, QStringLiteral("secret"));
+    dialog.cbbType->setCurrentIndex(1);
+    EXPECT_FALSE(dialog.edtuser->isEnabled());
+    EXPECT_FALSE(dialog.edtpwd->isEnabled());
+    EXPECT_EQ(dialog.edtuser->text(), QStringLiteral("sa"));
+    EXPECT_EQ(dialog.edtpwd->text(), QStringLiteral("secret"));
+
+    Click(dialog.btnlink);
+    EXPECT_EQ(dialog.sqllinkstr,
+              QStringLiteral("Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;"
+                             "Data Source=") +
+                  server);
+    EXPECT_EQ(prompter.shown.size(), 1);
+
+    dialog.cbbType->setCurrentIndex(0);
+    EXPECT_TRUE(dialog.edtuser->isEnabled());
+    EXPECT_TRUE(dialog.edtpwd->isEnabled());
+}
+
+TEST_F(LinkSqlDialog, ConnectTestListsAllAndTheDatabasesInOrderAndKeepsTheConnectionOpen) {
+    FillIn(shop.ServerName());
+    dialog.show();
+    Click(dialog.btnlink);
+    EXPECT_EQ(prompter.Texts(), QStringList());
+    EXPECT_EQ(Databases(), shopDatabases);
+    EXPECT_EQ(dialog.cbbDB->currentIndex(), 0);
+    EXPECT_EQ(dialog.sqllinkstr, shop.ConnectionString());
+    EXPECT_TRUE(con1.IsOpen());
+    EXPECT_EQ(con1.ConnectionString(), shop.ConnectionString());
+    EXPECT_TRUE(dialog.isVisible());
+
+    // A second test lists afresh: the fixture's databases changed meanwhile.
+    shop.SetFixture(R"({"login": {"user": "sa", "password": "pw"}, "databases": [{"name": "销售"}]})");
+    dialog.cbbDB->setCurrentIndex(2);
+    Click(dialog.btnlink);
+    EXPECT_EQ(Databases(),
+              QStringList({QStringLiteral("所有"), QStringLiteral("master"), QStringLiteral("销售")}));
+    EXPECT_EQ(dialog.cbbDB->currentIndex(), 0);
+}
+
+// A login refused or a server not reached: the error in the standard message dialog while the dialog
+// stays open, the shared connection closed, and the listed databases kept.
+TEST_F(LinkSqlDialog, FailedConnectShowsTheErrorAndKeepsTheDatabaseList) {
+    struct Case {
+        QString server, password, expectedText;
+    };
+    const quint16 closedPort = ClosedPort();
+    const QList<Case> cases{
+        {shop.ServerName(), QStringLiteral("wrong"), QStringLiteral("Login failed for user 'sa'")},
+        {QStringLiteral("127.0.0.1,%1").arg(closedPort), QStringLiteral("pw"),
+         QStringLiteral("Cannot connect to 127.0.0.1,%1").arg(closedPort)},
+    };
+    dialog.show();
+    for (const Case& c : cases) {
+        FillIn(shop.ServerName());
+        Click(dialog.btnlink);
+        ASSERT_EQ(Databases(), shopDatabases);
+        dialog.cbbDB->setCurrentIndex(3);
+        prompter.shown.clear();
+        bool visibleWhileShown = false;
+        prompter.whileShown = [&](const Prompt&) { visibleWhileShown = dialog.isVisible(); };
+
+        FillIn(c.server, c.password);
+        Click(dialog.btnlink);
+        ASSERT_EQ(prompter.shown.size(), 1) << c.expectedText.toStdString();
+        const Prompt& box = prompter.shown.front();
+        EXPECT_EQ(box.caption, QStringLiteral("Vorlan"));
+        EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+        EXPECT_EQ(box.buttons, QMessageBox::Ok);
+        EXPECT_TRUE(box.text.contains(c.expectedText)) << box.text.toStdString();
+        EXPECT_FALSE(box.text.contains(QStringLiteral("Password"))) << box.text.toStdString();
+        EXPECT_TRUE(visibleWhileShown);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(con1.IsOpen());
+        EXPECT_EQ(Databases(), shopDatabases);
+        EXPECT_EQ(dialog.cbbDB->currentIndex(), 3);
+        prompter.whileShown = nullptr;
+    }
+}
+
+TEST_F(LinkSqlDialog, OkWithoutATestConnectsFirst) {
+    FillIn(shop.ServerName());
+    dialog.show();
+    Click(dialog.btnOk);
+    EXPECT_EQ(prompter.Texts(), QStringList());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.sqllinkstr, shop.ConnectionString());
+    EXPECT_EQ(Databases(), shopDatabases);
+    EXPECT_TRUE(con1.IsOpen());
+}
+
+TEST_F(LinkSqlDialog, OkRightAfterATestAndOnReopeningClosesWithoutConnectingAgain) {
+    FillIn(shop.ServerName());
+    dialog.show();
+    Click(dialog.btnlink);
+    const int served = shop.RequestsServed();
+    Click(dialog.btnOk);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+
+    dialog.show();
+    EXPECT_EQ(dialog.cbbServer->currentText(), shop.ServerName());
+    EXPECT_EQ(Databases(), shopDatabases);
+    Click(dialog.btnOk);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(shop.RequestsServed(), served);
+    EXPECT_EQ(prompter.Texts(), QStringList());
+}
+
+TEST_F(LinkSqlDialog, OkWhileTheConnectionCannotBeOpenedShowsTheErrorAndStaysOpen) {
+    FillIn(shop.ServerName(), QStringLiteral("wrong"));
+    dialog.show();
+    Click(dialog.btnOk);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown.front().text.contains(QStringLiteral("Login failed")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(con1.IsOpen());
+}
+
+// Fields changed after a test would otherwise name one server and hand back another's string and
+// databases.
+TEST_F(LinkSqlDialog, OkAfterTheFieldsChangedSinceTheTestConnectsWithTheNewFields) {
+    const FixtureSql other(
+        R"({"login": {"user": "sa", "password": "pw2"}, "databases": [{"name": "Other"}]})");
+    FillIn(shop.ServerName());
+    dialog.show();
+    Click(dialog.btnlink);
+    FillIn(other.ServerName(), QStringLiteral("pw2"));
+    Click(dialog.btnOk);
+    EXPECT_EQ(prompter.Texts(), QStringList());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.sqllinkstr, other.ConnectionString(QStringLiteral("sa"), QStringLiteral("pw2")));
+    EXPECT_EQ(con1.ConnectionString(), dialog.sqllinkstr);
+    EXPECT_EQ(Databases(),
+              QStringList({QStringLiteral("所有"), QStringLiteral("master"), QStringLiteral("Other")}));
+}
+
+// The main window's Refresh leaves con1 open on a server of the tree; a dialog that has not tested
+// yet does not take that for its own.
+TEST_F(LinkSqlDialog, ConnectionOpenedElsewhereDoesNotCountAsATest) {
+    con1.Open(shop.ConnectionString());
+    FillIn(QStringLiteral("127.0.0.1,%1").arg(ClosedPort()));
+    dialog.show();
+    Click(dialog.btnOk);
+    EXPECT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(con1.IsOpen());
+}
+
+TEST_F(LinkSqlDialog, CancelChangesNothing) {
+    FillIn(shop.ServerName());
+    dialog.show();
+    Click(dialog.btnlink);
+    FillIn(QStringLiteral("elsewhere"), QStringLiteral("typed"));
+    const int served = shop.RequestsServed();
+    Click(dialog.btncancel);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(con1.IsOpen());
+    EXPECT_EQ(con1.ConnectionString(), shop.ConnectionString());
+    EXPECT_EQ(dialog.sqllinkstr, shop.ConnectionString());
+    EXPECT_EQ(dialog.cbbServer->currentText(), QStringLiteral("elsewhere"));
+    EXPECT_EQ(Databases(), shopDatabases);
+    EXPECT_EQ(shop.RequestsServed(), served);
+    EXPECT_EQ(prompter.Texts(), QStringList());
+}
+
+} // namespace
+} // namespace vorlan

@@ -1,0 +1,382 @@
+#include "app/DBTreeStore.h"
+#include "app/FixtureSql.h"
+#include "app/ProgramWindows.h"
+#include "app/RecordingPrompter.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace vorlan {
+namespace {
+
+// Two databases with Chinese names besides Shop, and one whose tables cannot be listed.
+const QByteArray kServer = R"({
+  "login": {"user": "sa", "password": "pw"},
+  "databases": [
+    {"name": "Shop", "tables": [
+      {"name": "Users", "primaryKey": ["ID"], "columns": [
+        {"name": "ID", "type": "int", "identity": true}, {"name": "Name", "type": "nvarchar", "length": 50}]},
+      {"name": "Orders", "columns": [{"name": "Code", "type": "varchar", "length": 20}]}]},
+    {"name": "Locked", "failTables": "The server principal is not able to access the database"},
+    {"name": "销售", "tables": [{"name": "客户", "columns": [{"name": "名称", "type": "nvarchar", "length": 20}]}]}
+  ]})";
+
+const QString kShopOutline = QStringLiteral("数据库服务器\n"
+                                            "  %1\n"
+                                            "    Locked\n"
+                                            "    Shop\n"
+                                            "      Orders\n"
+                                            "      Users\n"
+                                            "    销售\n"
+                                            "      客户\n");
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Takes the addresses the program asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void Open(const QUrl& url) { opened.append(url); }
+};
+
+class MainWindow : public ::testing::Test {
+  protected:
+    MainWindow() : server(kServer) {}
+
+    QString DataFile(const QString& name) const { return QDir(data.path()).filePath(name); }
+
+    // Add server through the connection dialog with SQL Server authentication.
+    void AddServer(const QString& password = QStringLiteral("pw")) {
+        WhenModal([&, password](QWidget*) {
+            TSQLLinkFrm& link = *program->SQLLinkFrm;
+            link.cbbServer->setEditText(server.ServerName());
+            link.edtpwd->setText(password);
+            QTest::mouseClick(link.btnlink, Qt::LeftButton);
+            QTest::mouseClick(link.btnOk, Qt::LeftButton);
+            if (link.isVisible())
+                link.reject();
+        });
+        program->Mainform->Item_adddbClick();
+    }
+
+    // The popup entries enabled when the popup opens on path.
+    QStringList EnabledEntries(const QStringList& path) {
+        QTreeWidget* tree = program->Mainform->dbtree;
+        const QRect place = tree->visualItemRect(program->Node(path));
+        emit tree->customContextMenuRequested(place.center());
+        QStringList enabled;
+        for (QAction* entry : program->Mainform->pmdb->actions()) {
+            if (entry->isEnabled() && !entry->isSeparator())
+                enabled.append(entry->text());
+        }
+        program->Mainform->pmdb->hide();
+        return enabled;
+    }
+
+    QTemporaryDir data;
+    FixtureSql server;
+    RecordingPrompter prompter;
+    std::unique_ptr<ProgramWindows> program = std::make_unique<ProgramWindows>(data.path());
+};
+
+TEST_F(MainWindow, FirstStartShowsTheRootAloneAndClosingWritesIt) {
+    EXPECT_EQ(program->Outline(), QStringLiteral("数据库服务器\n"));
+    EXPECT_EQ(program->Mainform->windowTitle(), QStringLiteral("《Vorlan》代码生成器"));
+    EXPECT_FALSE(QFile::exists(DataFile(QStringLiteral("DBTree.dat"))));
+    program->Mainform->show();
+    EXPECT_TRUE(program->Mainform->isMaximized());
+    EXPECT_TRUE(program->Mainform->close());
+    EXPECT_EQ(ReadFile(DataFile(QStringLiteral("DBTree.dat"))), WriteDBTree({{{0, {}}, kRootText, {}}}));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(MainWindow, AddServerListsEveryDatabaseWithItsTablesAndReportsTheOneThatFails) {
+    AddServer();
+    EXPECT_EQ(program->Outline(), kShopOutline.arg(server.ServerName()));
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].caption, QStringLiteral("Vorlan"));
+    EXPECT_TRUE(prompter.shown[0].text.contains(QStringLiteral("not able to access the database")))
+        << prompter.shown[0].text.toStdString();
+    QTreeWidgetItem* added = program->Node({kRootText, server.ServerName()});
+    EXPECT_EQ(TMainform::DataOf(added).Value, server.ConnectionString());
+    EXPECT_TRUE(added->isExpanded());
+    EXPECT_TRUE(program->Node({kRootText, server.ServerName(), QStringLiteral("Shop")})->isExpanded());
+}
+
+TEST_F(MainWindow, AddServerCancelledAddsNothing) {
+    WhenModal([](QWidget* dialog) {
+        QTest::mouseClick(static_cast<TSQLLinkFrm*>(dialog)->btncancel, Qt::LeftButton);
+    });
+    program->Mainform->Item_adddbClick();
+    EXPECT_EQ(program->Outline(), QStringLiteral("数据库服务器\n"));
+}
+
+TEST_F(MainWindow, PopupEnablesTheEntriesOfTheSelectedLevel) {
+    AddServer();
+    const QString name = server.ServerName();
+    const QStringList add{QStringLiteral("添加服务器")};
+    const QStringList serverEntries{QStringLiteral("添加服务器"), QStringLiteral("刷新服务器"),
+                                    QStringLiteral("注销服务器")};
+    EXPECT_EQ(EnabledEntries({kRootText}), add);
+    EXPECT_EQ(EnabledEntries({kRootText, name}), serverEntries);
+    EXPECT_EQ(EnabledEntries({kRootText, name, QStringLiteral("Shop")}),
+              (QStringList{QStringLiteral("添加服务器"), QStringLiteral("代码批量生成")}));
+    EXPECT_EQ(EnabledEntries({kRootText, name, QStringLiteral("Shop"), QStringLiteral("Users")}), add);
+    EXPECT_EQ(program->Mainform->dbtree->currentItem()->text(0), QStringLiteral("Users"));
+}
+
+TEST_F(MainWindow, RefreshFollowsTheServersDatabaseListAndKeepsTheTreeWhenTheServerFails) {
+    AddServer();
+    const QString name = server.ServerName();
+    server.SetFixture(R"({"login": {"user": "sa", "password": "pw"}, "databases": [
+        {"name": "New", "tables": [{"name": "T", "columns": [{"name": "C", "type": "int"}]}]},
+        {"name": "Shop", "tables": [{"name": "Users", "columns": [{"name": "ID", "type": "int"}]}]}]})");
+    program->Select({kRootText, name, QStringLiteral("Shop"), QStringLiteral("Orders")});
+    program->Mainform->Item_RefreshDBClick();
+    const QString refreshed =
+        QStringLiteral("数据库服务器\n  %1\n    New\n      T\n    Shop\n      Users\n").arg(name);
+    EXPECT_EQ(program->Outline(), refreshed);
+
+    server.SetFixture(R"({"login": {"user": "sa", "password": "changed"}, "databases": []})");
+    prompter.shown.clear();
+    program->Select({kRootText, name});
+    program->Mainform->Item_RefreshDBClick();
+    EXPECT_EQ(program->Outline(), refreshed);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].caption, QStringLiteral("Vorlan"));
+    EXPECT_TRUE(prompter.shown[0].text.contains(QStringLiteral("Login failed")))
+        << prompter.shown[0].text.toStdString();
+}
+
+TEST_F(MainWindow, CommandsWithoutAServerSelectedAskForOne) {
+    program->Mainform->dbtree->clearSelection();
+    program->Mainform->Item_RefreshDBClick();
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    program->Mainform->Item_LogOffDBClick();
+    program->Mainform->Item_CodebatchClick();
+    program->Select({kRootText});
+    program->Mainform->Item_RefreshDBClick();
+    program->Mainform->Item_LogOffDBClick();
+    program->Mainform->Item_CodebatchClick();
+    EXPECT_EQ(prompter.Texts(), QStringList(5, QStringLiteral("提示|请选择服务器")));
+    for (const Prompt& prompt : prompter.shown)
+        EXPECT_EQ(prompt.icon, QMessageBox::Warning);
+    EXPECT_EQ(program->Outline(), QStringLiteral("数据库服务器\n"));
+}
+
+TEST_F(MainWindow, LogOffFromATableRemovesTheWholeServerOnceConfirmed) {
+    AddServer();
+    prompter.shown.clear();
+    const QStringList table{kRootText, server.ServerName(), QStringLiteral("销售"), QStringLiteral("客户")};
+    program->Select(table);
+    prompter.answers = {QMessageBox::Cancel};
+    program->Mainform->Item_LogOffDBClick();
+    EXPECT_EQ(program->Outline(), kShopOutline.arg(server.ServerName()));
+    program->Select(table);
+    program->Mainform->Item_LogOffDBClick();
+    EXPECT_EQ(program->Outline(), QStringLiteral("数据库服务器\n"));
+    EXPECT_EQ(prompter.Texts(), QStringList(2, QStringLiteral("提示|确定要注销吗？")));
+    EXPECT_EQ(prompter.shown[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(prompter.shown[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+TEST_F(MainWindow, DoubleClickShowsTheConnectionStringWithItsPasswordMasked) {
+    AddServer(QStringLiteral("pw"));
+    prompter.shown.clear();
+    QTreeWidget* tree = program->Mainform->dbtree;
+    program->Mainform->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program->Mainform.get()));
+    for (const QStringList& path : {QStringList{kRootText, server.ServerName()},
+                                    QStringList{kRootText, server.ServerName(), QStringLiteral("Shop")}}) {
+        QTreeWidgetItem* node = program->Select(path);
+        tree->scrollToItem(node);
+        const QPoint place = tree->visualItemRect(node).center();
+        // An item view takes a double click only on the item its first press went to.
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, place);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, place);
+    }
+    EXPECT_EQ(
+        prompter.Texts(),
+        (QStringList{QStringLiteral("Vorlan|Provider=SQLOLEDB.1;Password=******;Persist Security Info=True;"
+                                    "User ID=sa;Data Source=") +
+                         server.ServerName(),
+                     QStringLiteral("Vorlan|")}));
+}
+
+TEST_F(MainWindow, TreeSurvivesARestartWithChineseNamesAndTheConnectionString) {
+    AddServer();
+    ASSERT_TRUE(program->Mainform->close());
+    program = std::make_unique<ProgramWindows>(data.path());
+    EXPECT_EQ(program->Outline(), kShopOutline.arg(server.ServerName()));
+    EXPECT_EQ(TMainform::DataOf(program->Node({kRootText, server.ServerName()})).Value,
+              server.ConnectionString());
+    EXPECT_TRUE(program->Mainform->FatherNode->isExpanded());
+    EXPECT_FALSE(program->Node({kRootText, server.ServerName()})->isExpanded());
+}
+
+TEST_F(MainWindow, BrokenTreeFileIsKeptAsideAndTheNodesBeforeTheFaultStay) {
+    QFile file(DataFile(QStringLiteral("DBTree.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray broken = "<Root><FirstNode Level=\"0\" Value=\"\" Txt=\"数据库服务器\">"
+                              "<Server Level=\"1\" Value=\"c\" Txt=\"kept\"/><Server Value=\"\" Txt=\"bad\"/>"
+                              "</FirstNode></Root>";
+    file.write(broken);
+    file.close();
+    program = std::make_unique<ProgramWindows>(data.path());
+    EXPECT_EQ(program->Outline(), QStringLiteral("数据库服务器\n  kept\n"));
+    EXPECT_EQ(ReadFile(DataFile(QStringLiteral("DBTree.dat.bad"))), broken);
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not xml");
+    file.close();
+    program = std::make_unique<ProgramWindows>(data.path());
+    EXPECT_EQ(program->Outline(), QStringLiteral("数据库服务器\n"));
+    EXPECT_EQ(ReadFile(DataFile(QStringLiteral("DBTree.dat.bad"))), QByteArray("not xml"));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(MainWindow, TreeThatCannotBeWrittenIsReportedAndTheWindowStaysOpen) {
+    ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("DBTree.dat")));
+    program->Mainform->show();
+    EXPECT_FALSE(program->Mainform->close());
+    EXPECT_TRUE(program->Mainform->isVisible());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(prompter.shown[0].text.startsWith(QStringLiteral("Cannot write ")))
+        << prompter.shown[0].text.toStdString();
+}
+
+TEST_F(MainWindow, HelpOpensNoteTxt) {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    program->Mainform->N20->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_TRUE(catcher.opened[0].toLocalFile().endsWith(QStringLiteral("/Note.txt")));
+}
+
+class Generate : public MainWindow {
+  protected:
+    Generate() {
+        AddServer();
+        prompter.shown.clear();
+    }
+
+    // Generate from path; batch runs inside the batch dialog.
+    void Run(const QStringList& path, const std::function<void(Tbatdispfrm&)>& batch) {
+        program->Select(path);
+        WhenModal([&](QWidget*) {
+            batch(*program->batdispfrm);
+            if (program->batdispfrm->isVisible())
+                program->batdispfrm->reject();
+        });
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            if (program->ProgressForm->isVisible())
+                progressNotes.append(program->ProgressForm->lblNote->text());
+        });
+        watch.start(5);
+        program->Mainform->Item_CodebatchClick();
+    }
+
+    QStringList progressNotes;
+};
+
+TEST_F(Generate, FromATableNodeWritesItsDatabaseIntoTheProposedFolder) {
+    // Slow enough answers that the progress window is seen while the job runs.
+    server.SetFixture(QByteArray(kServer).replace("\"login\"", "\"delayMs\": 20, \"login\""));
+    const QString folder = DataFile(QStringLiteral("Shop"));
+    Run({kRootText, server.ServerName(), QStringLiteral("Shop"), QStringLiteral("Users")},
+        [&](Tbatdispfrm& batch) {
+            EXPECT_EQ(batch.lblCurrentServer->text(), server.ServerName());
+            EXPECT_EQ(batch.cbbdbname->count(), 3);
+            EXPECT_EQ(batch.cbbdbname->currentText(), QStringLiteral("Shop"));
+            EXPECT_EQ(QDir::cleanPath(batch.Directorypath->text()), folder);
+            QTest::mouseClick(batch.btnok, Qt::LeftButton);
+        });
+    EXPECT_EQ(prompter.Texts(),
+              (QStringList{QStringLiteral("请问|确定要生成吗？"), QStringLiteral("提示|生成完成!")}));
+    EXPECT_EQ(prompter.shown[1].icon, QMessageBox::Information);
+    EXPECT_FALSE(progressNotes.isEmpty());
+    EXPECT_EQ(progressNotes.value(0), QStringLiteral("正在生成，请稍等..."));
+    EXPECT_FALSE(program->ProgressForm->isVisible());
+    for (const char* file : {"Model/BaseModel.pas", "Model/DZModelUsers.pas", "Bll/BLLOrders.pas",
+                             "UnitQueryUsers.dfm", "Shop.dpr"})
+        EXPECT_TRUE(QFile::exists(folder + QLatin1Char('/') + QLatin1String(file))) << file;
+}
+
+TEST_F(Generate, FromAServerNodeAsksForADatabaseUntilOneIsPicked) {
+    const QString created = DataFile(QStringLiteral("销售"));
+    Run({kRootText, server.ServerName()}, [&](Tbatdispfrm& batch) {
+        EXPECT_EQ(batch.cbbdbname->currentIndex(), -1);
+        EXPECT_EQ(batch.Directorypath->text(), QDir::toNativeSeparators(data.path()) + QDir::separator());
+        QTest::mouseClick(batch.btnok, Qt::LeftButton);
+        batch.cbbdbname->setCurrentIndex(batch.cbbdbname->findText(QStringLiteral("销售")));
+        EXPECT_EQ(QDir::cleanPath(batch.Directorypath->text()), created);
+        batch.chkmodel->setChecked(false);
+        batch.chkBll->setChecked(false);
+        prompter.answers = {QMessageBox::Cancel};
+        QTest::mouseClick(batch.btnok, Qt::LeftButton);
+        EXPECT_TRUE(QFileInfo(created).isDir());
+        EXPECT_TRUE(batch.isVisible());
+        QTest::mouseClick(batch.btnok, Qt::LeftButton);
+    });
+    EXPECT_EQ(prompter.Texts(),
+              (QStringList{QStringLiteral("提示|请选择数据库"), QStringLiteral("请问|确定要生成吗？"),
+                           QStringLiteral("请问|确定要生成吗？"), QStringLiteral("提示|生成完成!")}));
+    EXPECT_EQ(QDir(created).entryList(QDir::Files),
+              (QStringList{QStringLiteral("DMUnit.dfm"), QStringLiteral("DMUnit.pas"),
+                           QStringLiteral("UnitAdd客户.dfm"), QStringLiteral("UnitAdd客户.pas"),
+                           QStringLiteral("UnitModiFy客户.dfm"), QStringLiteral("UnitModiFy客户.pas"),
+                           QStringLiteral("UnitQuery客户.dfm"), QStringLiteral("UnitQuery客户.pas")}));
+    EXPECT_FALSE(program->batdispfrm->chkmodel->isChecked());
+}
+
+TEST_F(Generate, AJobErrorIsReportedAfterTheDoneMessage) {
+    server.SetFixture(R"({"login": {"user": "sa", "password": "pw"}, "databases": [
+        {"name": "Shop", "tables": [{"name": "Orders", "fail": "Invalid object name 'Orders'.", "columns": [{"name": "C", "type": "int"}]}]}]})");
+    Run({kRootText, server.ServerName(), QStringLiteral("Shop")}, [&](Tbatdispfrm& batch) {
+        batch.Directorypath->setText(QStringLiteral("relative/folder"));
+        QTest::mouseClick(batch.btnok, Qt::LeftButton);
+        batch.Directorypath->setText(DataFile(QStringLiteral("out")));
+        QTest::mouseClick(batch.btnok, Qt::LeftButton);
+    });
+    ASSERT_EQ(prompter.shown.size(), 4);
+    EXPECT_EQ(prompter.Texts().mid(0, 3),
+              (QStringList{QStringLiteral("提示|请选择输出路径"), QStringLiteral("请问|确定要生成吗？"),
+                           QStringLiteral("提示|生成完成!")}));
+    EXPECT_EQ(prompter.shown[3].icon, QMessageBox::Critical);
+    EXPECT_TRUE(prompter.shown[3].text.contains(QStringLiteral("Orders")))
+        << prompter.shown[3].text.toStdString();
+}
+
+TEST_F(Generate, CancelledDialogStartsNoJob) {
+    const int before = server.RequestsServed();
+    Run({kRootText, server.ServerName(), QStringLiteral("Shop")},
+        [](Tbatdispfrm& batch) { QTest::mouseClick(batch.btnclose, Qt::LeftButton); });
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(server.RequestsServed(), before);
+}
+
+} // namespace
+} // namespace vorlan
+
+#include "MainUnitTest.moc"

@@ -2,6 +2,7 @@
 
 #include "app/DataFolder.h"
 #include "app/RecordingPrompter.h"
+#include "support/QtPrinting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,10 +58,7 @@ class BatchDialog : public ::testing::Test {
         while (dialog.cbbdbname->currentIndex() < index)
             QTest::keyClick(dialog.cbbdbname, Qt::Key_Down);
     }
-    void SetFolder(const QString& folder) {
-        dialog.Directorypath->clear();
-        QTest::keyClicks(dialog.Directorypath, folder);
-    }
+    void SetFolder(const QString& folder) { dialog.Directorypath->setText(folder); }
 
     QTemporaryDir dataFolder;
     RecordingPrompter prompter;

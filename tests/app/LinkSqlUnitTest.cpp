@@ -3,6 +3,7 @@
 #include "app/FixtureSql.h"
 #include "app/RecordingPrompter.h"
 #include "app/SharedConnection.h"
+#include "support/QtPrinting.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -67,19 +68,19 @@ class LinkSqlDialog : public ::testing::Test {
         dialog.edtpwd->setText(password);
     }
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    QStringList Databases() const {
+    // cbbDB's entries, "|" between them.
+    std::string Databases() const {
         QStringList entries;
         for (int i = 0; i < dialog.cbbDB->count(); ++i)
             entries.append(dialog.cbbDB->itemText(i));
-        return entries;
+        return entries.join(u'|').toStdString();
     }
 
     FixtureSql shop = FixtureSql::FromFile(QStringLiteral("shop.json"));
     SharedConnection con1;
     RecordingPrompter prompter;
     TSQLLinkFrm dialog{con1};
-    const QStringList shopDatabases{QStringLiteral("所有"), QStringLiteral("Empty"), QStringLiteral("master"),
-                                    QStringLiteral("Shop")};
+    const std::string shopDatabases = "所有|Empty|Shop";
 };
 
 TEST_F(LinkSqlDialog, OpensWithTheInitialFieldsInKeyboardOrder) {
@@ -164,8 +165,7 @@ TEST_F(LinkSqlDialog, ConnectTestListsAllAndTheDatabasesInOrderAndKeepsTheConnec
     shop.SetFixture(R"({"login": {"user": "sa", "password": "pw"}, "databases": [{"name": "销售"}]})");
     dialog.cbbDB->setCurrentIndex(2);
     Click(dialog.btnlink);
-    EXPECT_EQ(Databases(),
-              QStringList({QStringLiteral("所有"), QStringLiteral("master"), QStringLiteral("销售")}));
+    EXPECT_EQ(Databases(), "所有|销售");
     EXPECT_EQ(dialog.cbbDB->currentIndex(), 0);
 }
 
@@ -186,7 +186,7 @@ TEST_F(LinkSqlDialog, FailedConnectShowsTheErrorAndKeepsTheDatabaseList) {
         FillIn(shop.ServerName());
         Click(dialog.btnlink);
         ASSERT_EQ(Databases(), shopDatabases);
-        dialog.cbbDB->setCurrentIndex(3);
+        dialog.cbbDB->setCurrentIndex(2);
         prompter.shown.clear();
         bool visibleWhileShown = false;
         prompter.whileShown = [&](const Prompt&) { visibleWhileShown = dialog.isVisible(); };
@@ -204,7 +204,7 @@ TEST_F(LinkSqlDialog, FailedConnectShowsTheErrorAndKeepsTheDatabaseList) {
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_FALSE(con1.IsOpen());
         EXPECT_EQ(Databases(), shopDatabases);
-        EXPECT_EQ(dialog.cbbDB->currentIndex(), 3);
+        EXPECT_EQ(dialog.cbbDB->currentIndex(), 2);
         prompter.whileShown = nullptr;
     }
 }
@@ -264,8 +264,7 @@ TEST_F(LinkSqlDialog, OkAfterTheFieldsChangedSinceTheTestConnectsWithTheNewField
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.sqllinkstr, other.ConnectionString(QStringLiteral("sa"), QStringLiteral("pw2")));
     EXPECT_EQ(con1.ConnectionString(), dialog.sqllinkstr);
-    EXPECT_EQ(Databases(),
-              QStringList({QStringLiteral("所有"), QStringLiteral("master"), QStringLiteral("Other")}));
+    EXPECT_EQ(Databases(), "所有|Other");
 }
 
 // The main window's Refresh leaves con1 open on a server of the tree; a dialog that has not tested

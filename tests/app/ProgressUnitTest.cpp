@@ -77,14 +77,16 @@ TEST(ProgressForm, AnyMouseButtonDragsTheWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         const QPoint start = form.pos();
-        const QPoint grip(20, 110);
-        QTest::mousePress(&form, button, {}, grip);
-        QTest::mouseMove(&form, grip + QPoint(15, 10));
-        QTest::mouseMove(&form, grip + QPoint(30, -20));
-        QTest::mouseRelease(&form, button, {}, grip + QPoint(30, -20));
+        // The mouse on the screen; the window follows it as it moves.
+        const QPoint grip = form.mapToGlobal(QPoint(20, 110));
+        QTest::mousePress(&form, button, {}, form.mapFromGlobal(grip));
+        QTest::mouseMove(&form, form.mapFromGlobal(grip + QPoint(15, 10)));
+        EXPECT_EQ(form.pos(), start + QPoint(15, 10)) << button;
+        QTest::mouseMove(&form, form.mapFromGlobal(grip + QPoint(30, -20)));
+        QTest::mouseRelease(&form, button, {}, form.mapFromGlobal(grip + QPoint(30, -20)));
         EXPECT_EQ(form.pos(), start + QPoint(30, -20)) << button;
         // Moving without a button does not drag.
-        QTest::mouseMove(&form, grip + QPoint(60, 60));
+        QTest::mouseMove(&form, form.mapFromGlobal(grip + QPoint(60, 60)));
         EXPECT_EQ(form.pos(), start + QPoint(30, -20)) << button;
     }
 }

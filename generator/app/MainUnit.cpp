@@ -307,11 +307,12 @@ void TMainform::AddDatabase(QTreeWidgetItem* server, const QString& constr, cons
     if (!WaitForJob(job))
         return;
     const TableList tables = job.result();
-    // Another command may have removed the database node while the job ran.
-    if (QTreeWidgetItem* node = FindNode(database)) {
-        for (const QString& table : tables.names)
-            AddNode(node, table, Tdata{3, QString()});
-    }
+    // Another command may have removed the database while the job ran: its result is of no use.
+    QTreeWidgetItem* node = FindNode(database);
+    if (!node)
+        return;
+    for (const QString& table : tables.names)
+        AddNode(node, table, Tdata{3, QString()});
     if (!tables.error.isEmpty())
         ShowMessage(tables.error);
 }

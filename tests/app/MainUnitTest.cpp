@@ -121,6 +121,31 @@ TEST_F(MainWindow, AddServerListsEveryDatabaseWithItsTablesAndReportsTheOneThatF
     EXPECT_TRUE(program->Node({kRootText, server.ServerName(), QStringLiteral("Shop")})->isExpanded());
 }
 
+TEST_F(MainWindow, WindowTakesCommandsWhileAJobRunsAndAServerRemovedMeanwhileStaysRemoved) {
+    server.SetFixture(QByteArray(kServer).replace("\"login\"", "\"delayMs\": 40, \"login\""));
+    int serversSeenWhileWaiting = 0;
+    QTimer removeDuringTheLoad;
+    removeDuringTheLoad.setSingleShot(true);
+    QObject::connect(&removeDuringTheLoad, &QTimer::timeout, [&] {
+        QTreeWidgetItem* added = program->Node({kRootText, server.ServerName()});
+        serversSeenWhileWaiting = added ? 1 : 0;
+        if (added) {
+            program->Mainform->dbtree->setCurrentItem(added);
+            program->Mainform->Item_LogOffDBClick();
+        }
+    });
+    WhenModal([&](QWidget*) {
+        program->SQLLinkFrm->cbbServer->setEditText(server.ServerName());
+        program->SQLLinkFrm->edtpwd->setText(QStringLiteral("pw"));
+        QTest::mouseClick(program->SQLLinkFrm->btnOk, Qt::LeftButton);
+        removeDuringTheLoad.start(10);
+    });
+    program->Mainform->Item_adddbClick();
+    EXPECT_EQ(serversSeenWhileWaiting, 1);
+    EXPECT_EQ(program->Outline(), QStringLiteral("数据库服务器\n"));
+    EXPECT_EQ(prompter.Texts(), QStringList{QStringLiteral("提示|确定要注销吗？")});
+}
+
 TEST_F(MainWindow, AddServerCancelledAddsNothing) {
     WhenModal([](QWidget* dialog) {
         QTest::mouseClick(static_cast<TSQLLinkFrm*>(dialog)->btncancel, Qt::LeftButton);
@@ -366,6 +391,22 @@ TEST_F(Generate, AJobErrorIsReportedAfterTheDoneMessage) {
     EXPECT_EQ(prompter.shown[3].icon, QMessageBox::Critical);
     EXPECT_TRUE(prompter.shown[3].text.contains(QStringLiteral("Orders")))
         << prompter.shown[3].text.toStdString();
+}
+
+TEST_F(Generate, OutputFolderThatCannotBeCreatedIsReportedByTheJob) {
+    QFile blocker(DataFile(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Run({kRootText, server.ServerName(), QStringLiteral("Shop")}, [&](Tbatdispfrm& batch) {
+        batch.Directorypath->setText(DataFile(QStringLiteral("file/out")));
+        QTest::mouseClick(batch.btnok, Qt::LeftButton);
+    });
+    ASSERT_EQ(prompter.shown.size(), 3);
+    EXPECT_EQ(prompter.Texts().mid(0, 2),
+              (QStringList{QStringLiteral("请问|确定要生成吗？"), QStringLiteral("提示|生成完成!")}));
+    EXPECT_EQ(prompter.shown[2].icon, QMessageBox::Critical);
+    EXPECT_TRUE(prompter.shown[2].text.contains(QStringLiteral("file/out")))
+        << prompter.shown[2].text.toStdString();
 }
 
 TEST_F(Generate, CancelledDialogStartsNoJob) {

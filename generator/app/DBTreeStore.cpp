@@ -32,7 +32,7 @@ QString Place(const QDomElement& element) {
     return QStringLiteral("element %1 on line %2").arg(element.tagName()).arg(element.lineNumber());
 }
 
-ServerTreeNode ReadNode(const QDomElement& element) {
+ServerTreeNode ReadNode(const QDomElement& element, int depth) {
     const QString fault = QStringLiteral("DBTree.dat: %1 ");
     if (!element.hasAttribute(QStringLiteral("Level")))
         throw VorlanError(fault.arg(Place(element)) + QStringLiteral("has no Level."));
@@ -40,9 +40,11 @@ ServerTreeNode ReadNode(const QDomElement& element) {
     const int level = element.attribute(QStringLiteral("Level")).toInt(&isNumber);
     if (!isNumber)
         throw VorlanError(fault.arg(Place(element)) + QStringLiteral("has a Level that is not a number."));
-    // A level this program does not know would be dropped at the next save: refuse the file instead.
-    if (level < 0 || level > 3)
-        throw VorlanError(fault.arg(Place(element)) + QStringLiteral("has the unknown Level %1.").arg(level));
+    // A node whose level is not its depth (or one this program does not know) would be dropped at
+    // the next save: the file is refused instead, and kept.
+    if (level != depth)
+        throw VorlanError(fault.arg(Place(element)) +
+                          QStringLiteral("has Level %1 where %2 belongs.").arg(level).arg(depth));
     if (!element.hasAttribute(QStringLiteral("Value")))
         throw VorlanError(fault.arg(Place(element)) + QStringLiteral("has no Value."));
     if (!element.hasAttribute(QStringLiteral("Txt")))
@@ -54,13 +56,13 @@ ServerTreeNode ReadNode(const QDomElement& element) {
     return node;
 }
 
-// Appends a node for each child element of element, and so on for depth more levels.
+// Appends a node of level depth for each child element of element, and so on down to the tables.
 void ReadChildren(const QDomElement& element, QList<ServerTreeNode>& children, int depth) {
     for (QDomElement child = element.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
-        children.append(ReadNode(child));
-        if (depth > 1)
-            ReadChildren(child, children.last().children, depth - 1);
+        children.append(ReadNode(child, depth));
+        if (depth < 3)
+            ReadChildren(child, children.last().children, depth + 1);
     }
 }
 
@@ -93,8 +95,8 @@ void ReadDBTree(const QByteArray& document, QList<ServerTreeNode>& topLevel) {
     const QDomElement first = dom.documentElement().firstChildElement(QStringLiteral("FirstNode"));
     if (first.isNull())
         throw VorlanError(QStringLiteral("DBTree.dat has no FirstNode element."));
-    topLevel.append(ReadNode(first));
-    ReadChildren(first, topLevel.last().children, 3);
+    topLevel.append(ReadNode(first, 0));
+    ReadChildren(first, topLevel.last().children, 1);
 }
 
 void SaveDBTree(const QString& path, const QList<ServerTreeNode>& topLevel) {

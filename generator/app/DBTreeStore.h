@@ -14,8 +14,8 @@ namespace vorlan {
 // level is not 0 to 3, or that does not sit below a node of the level above, is not written.
 QByteArray WriteDBTree(const QList<ServerTreeNode>& topLevel);
 // Reads a document into topLevel (which must be empty): the first FirstNode element under the
-// document element, and three levels of elements below it whatever their names. Throws VorlanError
-// naming the fault; the nodes read before a fault stay in topLevel.
+// document element, and three levels of elements below it whatever their names, each with the Level
+// of its depth. Throws VorlanError naming the fault; the nodes read before a fault stay in topLevel.
 void ReadDBTree(const QByteArray& document, QList<ServerTreeNode>& topLevel);
 
 // Writes the file whole through a temporary file that replaces it, readable by its owner only.

@@ -116,11 +116,16 @@ TEST(DBTreeStore, FaultsNameTheirPlaceAndKeepTheNodesReadBeforeThem) {
          ""},
         {"<Root><FirstNode Level=\"0\" Txt=\"r\"/></Root>", "has no Value.", ""},
         {"<Root><FirstNode Level=\"0\" Value=\"\"/></Root>", "has no Txt.", ""},
+        {"<Root><FirstNode Level=\"0\" Value=\"\" Txt=\"r\"><Server Level=\"1\" Value=\"c\" Txt=\"s\">"
+         "<DbName Level=\"3\" Value=\"\" Txt=\"a table where a database "
+         "belongs\"/></Server></FirstNode></Root>",
+         "element DbName on line 1 has Level 3 where 2 belongs.", "0|r|\n  1|s|c\n"},
         {"<Root><FirstNode Level=\"0\" Value=\"\" Txt=\"r\">\n"
          "<Server Level=\"1\" Value=\"a\" Txt=\"kept\"><DbName Level=\"2\" Value=\"\" Txt=\"db\"/></Server>\n"
          "<Server Level=\"1\" Value=\"b\" Txt=\"newer\"><DbName Level=\"4\" Value=\"\" Txt=\"x\"/></Server>\n"
          "</FirstNode></Root>",
-         "element DbName on line 3 has the unknown Level 4.", "0|r|\n  1|kept|a\n    2|db|\n  1|newer|b\n"},
+         "element DbName on line 3 has Level 4 where 2 belongs.",
+         "0|r|\n  1|kept|a\n    2|db|\n  1|newer|b\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.document);

@@ -1,5 +1,7 @@
 #include "app/About.h"
 
+#include "app/CenterOnScreen.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -40,7 +42,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 void TAboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    adjustPosition(nullptr);
+    CenterOnScreen(*this);
     // The program's icon is set at start-up, possibly after this box was made.
     ProgramIcon->setPixmap(windowIcon().pixmap(48, 48));
 }

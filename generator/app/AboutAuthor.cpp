@@ -1,5 +1,7 @@
 #include "app/AboutAuthor.h"
 
+#include "app/CenterOnScreen.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -64,7 +66,7 @@ TAuthorForm::TAuthorForm(QWidget* parent)
 
 void TAuthorForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    adjustPosition(nullptr);
+    CenterOnScreen(*this);
 }
 
 } // namespace vorlan

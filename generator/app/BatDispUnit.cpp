@@ -1,5 +1,6 @@
 #include "app/BatDispUnit.h"
 
+#include "app/CenterOnScreen.h"
 #include "app/DataFolder.h"
 #include "app/Prompts.h"
 
@@ -131,7 +132,7 @@ GenerationLayers Tbatdispfrm::Layers() const {
 
 void Tbatdispfrm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    adjustPosition(nullptr);
+    CenterOnScreen(*this);
     cbbdbnameChange();
 }
 

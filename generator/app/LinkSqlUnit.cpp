@@ -1,5 +1,6 @@
 #include "app/LinkSqlUnit.h"
 
+#include "app/CenterOnScreen.h"
 #include "app/Prompts.h"
 #include "app/SharedConnection.h"
 #include "catalog/DBSql.h"
@@ -172,7 +173,7 @@ void TSQLLinkFrm::cbbTypeChange() {
 
 void TSQLLinkFrm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    adjustPosition(nullptr);
+    CenterOnScreen(*this);
 }
 
 } // namespace vorlan

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,22 @@ TEST(AboutBox, ShowsTheProgramAndClosesWithOk) {
     QTest::mouseClick(box.OKButton, Qt::LeftButton);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Accepted);
+}
+
+// Both open in the middle of the screen, not of the window that owns them.
+TEST(AboutBox, BothWindowsOpenCentredOnTheScreen) {
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150);
+    owner.show();
+    TAboutBox box(&owner);
+    TAuthorForm form(&owner);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&box, &form}) {
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        const QPoint off = dialog->frameGeometry().center() - dialog->screen()->availableGeometry().center();
+        EXPECT_LE(off.manhattanLength(), 2) << dialog->metaObject()->className();
+        dialog->close();
+    }
 }
 
 TEST(AuthorForm, ShowsTheIntroductionAndTheRoadmap) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -199,6 +200,17 @@ TEST_F(BatchDialog, BrowsesFromTheFolderShownAndKeepsItWhenTheBrowserIsCancelled
     EXPECT_EQ(dialog.Directorypath->text(),
               QDir::toNativeSeparators(dataFolder.filePath(QStringLiteral("chosen"))));
     EXPECT_EQ(prompter.shown.size(), 0);
+}
+
+TEST(BatchDialogPlace, OpensCentredOnTheScreen) {
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150);
+    owner.show();
+    Tbatdispfrm dialog(&owner);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint off = dialog.frameGeometry().center() - dialog.screen()->availableGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 2);
 }
 
 TEST_F(BatchDialog, CloseButtonCancels) {

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTcpServer>
 #include <QTest>
@@ -177,8 +178,8 @@ TEST_F(LinkSqlDialog, FailedConnectShowsTheErrorAndKeepsTheDatabaseList) {
     };
     const quint16 closedPort = ClosedPort();
     const QList<Case> cases{
-        {shop.ServerName(), QStringLiteral("wrong"), QStringLiteral("Login failed for user 'sa'")},
-        {QStringLiteral("127.0.0.1,%1").arg(closedPort), QStringLiteral("pw"),
+        {shop.ServerName(), QStringLiteral("w7-not-it"), QStringLiteral("Login failed for user 'sa'")},
+        {QStringLiteral("127.0.0.1,%1").arg(closedPort), QStringLiteral("x9-closed"),
          QStringLiteral("Cannot connect to 127.0.0.1,%1").arg(closedPort)},
     };
     dialog.show();
@@ -199,7 +200,8 @@ TEST_F(LinkSqlDialog, FailedConnectShowsTheErrorAndKeepsTheDatabaseList) {
         EXPECT_EQ(box.icon, QMessageBox::NoIcon);
         EXPECT_EQ(box.buttons, QMessageBox::Ok);
         EXPECT_TRUE(box.text.contains(c.expectedText)) << box.text.toStdString();
-        EXPECT_FALSE(box.text.contains(QStringLiteral("Password"))) << box.text.toStdString();
+        // The message names the server, never the password.
+        EXPECT_FALSE(box.text.contains(c.password)) << box.text.toStdString();
         EXPECT_TRUE(visibleWhileShown);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_FALSE(con1.IsOpen());
@@ -277,6 +279,18 @@ TEST_F(LinkSqlDialog, ConnectionOpenedElsewhereDoesNotCountAsATest) {
     EXPECT_EQ(prompter.shown.size(), 1);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(con1.IsOpen());
+}
+
+TEST(LinkSqlDialogPlace, OpensCentredOnTheScreen) {
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150);
+    owner.show();
+    SharedConnection con1;
+    TSQLLinkFrm dialog(con1, &owner);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint off = dialog.frameGeometry().center() - dialog.screen()->availableGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 2);
 }
 
 TEST_F(LinkSqlDialog, CancelChangesNothing) {

@@ -1,6 +1,7 @@
 #include "app/About.h"
 
 #include "app/CenterOnScreen.h"
+#include "app/WindowLook.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -8,9 +9,7 @@
 
 namespace vorlan {
 
-TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, kDialogBorder) {
     setWindowTitle(QStringLiteral("关于"));
     setFixedSize(298, 213);
 

@@ -1,6 +1,7 @@
 #include "app/AboutAuthor.h"
 
 #include "app/CenterOnScreen.h"
+#include "app/WindowLook.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -14,21 +15,16 @@ namespace {
 QPlainTextEdit* ReadOnlyMemo(const QStringList& lines, QWidget* parent) {
     auto* memo = new QPlainTextEdit(lines.join(u'\n'), parent);
     memo->setReadOnly(true);
-    QFont font(QStringLiteral("微软雅黑"));
-    font.setPixelSize(12);
+    const QFont font = WindowFont(QStringLiteral("微软雅黑"));
     memo->setFont(font);
     return memo;
 }
 
 } // namespace
 
-TAuthorForm::TAuthorForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+TAuthorForm::TAuthorForm(QWidget* parent) : QDialog(parent, kDialogBorder) {
     setWindowTitle(QStringLiteral("介绍"));
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(WindowFont(QStringLiteral("宋体")));
     setFixedSize(594, 480);
 
     mmoAuthor = ReadOnlyMemo({QStringLiteral("作者Author：Vorlan 开发组"),

@@ -3,6 +3,7 @@
 #include "app/CenterOnScreen.h"
 #include "app/DataFolder.h"
 #include "app/Prompts.h"
+#include "app/WindowLook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,13 +48,9 @@ bool OutputFolderPasses(const QString& text) {
 #endif
 }
 
-Tbatdispfrm::Tbatdispfrm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+Tbatdispfrm::Tbatdispfrm(QWidget* parent) : QDialog(parent, kDialogBorder) {
     setWindowTitle(QStringLiteral("代码批量生成"));
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(WindowFont(QStringLiteral("宋体")));
     setFixedSize(683, 206);
 
     auto* databaseGroup = new QGroupBox(QStringLiteral("选择数据库"), this);

@@ -3,6 +3,7 @@
 #include "app/CenterOnScreen.h"
 #include "app/Prompts.h"
 #include "app/SharedConnection.h"
+#include "app/WindowLook.h"
 #include "catalog/DBSql.h"
 #include "model/VorlanError.h"
 
@@ -68,13 +69,9 @@ QString SqlLinkString(Authentication authentication, const QString& servername, 
 }
 
 TSQLLinkFrm::TSQLLinkFrm(SharedConnection& con1, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      Fcon1(con1) {
+    : QDialog(parent, kDialogBorder), Fcon1(con1) {
     setWindowTitle(QStringLiteral("连接到SQL服务器"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(WindowFont(QStringLiteral("Tahoma")));
     setFixedSize(393, 228);
 
     cbbServer = new QComboBox(this);

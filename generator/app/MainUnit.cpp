@@ -11,6 +11,7 @@
 #include "app/ProgressUnit.h"
 #include "app/Prompts.h"
 #include "app/TreeImages.h"
+#include "app/WindowLook.h"
 #include "catalog/DBSql.h"
 #include "job/AsyncJobs.h"
 #include "model/VorlanError.h"
@@ -77,9 +78,7 @@ QString ErrorText(const std::exception& error) {
 TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("《Vorlan》代码生成器"));
     setWindowIcon(ProgramIcon());
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(WindowFont(QStringLiteral("宋体")));
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace vorlan {
+
+// The program's fonts: a face at height -12, that is 12 pixels.
+inline QFont WindowFont(const QString& family) {
+    QFont font(family);
+    font.setPixelSize(12);
+    return font;
+}
+
+// A dialog border whose title bar offers only the system menu.
+inline constexpr Qt::WindowFlags kDialogBorder = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+} // namespace vorlan

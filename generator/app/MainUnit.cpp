@@ -15,9 +15,12 @@
 #include "catalog/DBSql.h"
 #include "job/AsyncJobs.h"
 #include "model/VorlanError.h"
+#include "support/ProgramFolder.h"
+#include "support/UpdateCheck.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -450,6 +453,36 @@ void TMainform::N6Click() {
     close();
 }
 
-void TMainform::N23Click() {}
+namespace {
+
+// The update check's messages go through the program's message boxes; its end of the program skips
+// closing the main window, so the tree is not written then.
+class UpdateHost : public UpdateCheckHost {
+  public:
+    void ShowMessage(const QString& text) override { vorlan::ShowMessage(text); }
+    void Terminate() override { QCoreApplication::exit(0); }
+};
+
+} // namespace
+
+void TMainform::N23Click() {
+    UpdateCheckRequest request;
+    request.manifestUrl = FManifestUrl;
+    request.programFolder = ProgramFolder();
+    request.caller = QCoreApplication::applicationFilePath();
+    UpdateHost host;
+    // The check runs to its end before the window takes input again.
+    setEnabled(false);
+    try {
+        CheckUpdate(request, host);
+    } catch (const VorlanError& error) {
+        ShowError(error.Message());
+    }
+    setEnabled(true);
+}
+
+void TMainform::SetManifestUrl(const QUrl& address) {
+    FManifestUrl = address;
+}
 
 } // namespace vorlan

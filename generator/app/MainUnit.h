@@ -2,8 +2,10 @@
 
 #include "app/ServerTree.h"
 #include "app/SharedConnection.h"
+#include "support/UpdateCheck.h"
 
 #include <QMainWindow>
+#include <QUrl>
 
 class QAction;
 class QMenu;
@@ -75,6 +77,9 @@ class TMainform : public QMainWindow {
     void N6Click();
     void N23Click();
 
+    // Where the update command looks for the manifest; the built-in address unless changed.
+    void SetManifestUrl(const QUrl& address);
+
     // Tdata of a node.
     static Tdata DataOf(const QTreeWidgetItem* node);
 
@@ -105,6 +110,7 @@ class TMainform : public QMainWindow {
     TSQLLinkFrm* SQLLinkFrm = nullptr;
     TProgressForm* ProgressForm = nullptr;
     quint64 FNextSerial = 0;
+    QUrl FManifestUrl = DefaultManifestUrl();
 };
 
 } // namespace vorlan

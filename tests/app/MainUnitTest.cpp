@@ -1,3 +1,4 @@
+#include "HttpTestServer.h"
 #include "app/DBTreeStore.h"
 #include "app/FixtureSql.h"
 #include "app/ProgramWindows.h"
@@ -6,6 +7,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -296,6 +299,32 @@ TEST_F(MainWindow, HelpOpensNoteTxt) {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_TRUE(catcher.opened[0].toLocalFile().endsWith(QStringLiteral("/Note.txt")));
+}
+
+TEST_F(MainWindow, UpdateCommandSaysWhenEverythingIsUpToDateAndIsSilentWhenTheServerFails) {
+    // The manifest lists this test program itself, as it is.
+    QFile self(QCoreApplication::applicationFilePath());
+    ASSERT_TRUE(self.open(QIODevice::ReadOnly));
+    const QByteArray digest =
+        QCryptographicHash::hash(self.readAll(), QCryptographicHash::Md5).toHex().toUpper();
+    test::HttpTestServer updateServer;
+    updateServer.Serve(
+        QStringLiteral("/tools/Vorlanupdate.xml"),
+        {test::HttpResponse::Ok("<?xml version=\"1.0\" encoding=\"utf-8\"?><Update><Files><File><Path>" +
+                                QFileInfo(self).fileName().toUtf8() + "</Path><MD5>" + digest +
+                                "</MD5></File></Files><VersionText>v2</VersionText></Update>")});
+    updateServer.Serve(QStringLiteral("/missing.xml"), {test::HttpResponse::Status(404)});
+
+    program->Mainform->SetManifestUrl(QUrl(updateServer.Url(QStringLiteral("/tools/Vorlanupdate.xml"))));
+    prompter.whileShown = [&](const Prompt&) { EXPECT_FALSE(program->Mainform->isEnabled()); };
+    program->Mainform->N23->trigger();
+    EXPECT_EQ(prompter.Texts(), QStringList{QStringLiteral("Vorlan|无更新!")});
+    EXPECT_TRUE(program->Mainform->isEnabled());
+
+    program->Mainform->SetManifestUrl(QUrl(updateServer.Url(QStringLiteral("/missing.xml"))));
+    program->Mainform->N23->trigger();
+    EXPECT_EQ(prompter.shown.size(), 1);
+    EXPECT_FALSE(QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/Update.xml")));
 }
 
 class Generate : public MainWindow {

@@ -1,0 +1,33 @@
+#include "support/FileMD5.h"
+
+#include "model/VorlanError.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vorlan {
+
+QString GetFileMD5(const QString& FileName) {
+    if (!QFileInfo(FileName).isFile())
+        return QString();
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw VorlanError(QStringLiteral("Cannot read \"%1\": %2").arg(FileName, file.errorString()));
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    // Reading stops at the size seen on opening, so a file that grows meanwhile still ends.
+    qint64 remaining = file.size();
+    char block[4096];
+    while (remaining > 0) {
+        const qint64 count = file.read(block, qMin<qint64>(sizeof block, remaining));
+        if (count < 0)
+            throw VorlanError(QStringLiteral("Cannot read \"%1\": %2").arg(FileName, file.errorString()));
+        if (count == 0)
+            break;
+        md5.addData(QByteArrayView(block, count));
+        remaining -= count;
+    }
+    return QString::fromLatin1(md5.result().toHex().toUpper());
+}
+
+} // namespace vorlan

@@ -1,0 +1,25 @@
+#include "support/HttpGet.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <memory>
+
+namespace vorlan {
+
+std::optional<QByteArray> HttpGet(const QUrl& url, std::chrono::milliseconds timeout) {
+    QNetworkAccessManager http;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(int(timeout.count()));
+    std::unique_ptr<QNetworkReply> reply(http.get(request));
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (reply->error() != QNetworkReply::NoError)
+        return std::nullopt;
+    return reply->readAll();
+}
+
+} // namespace vorlan

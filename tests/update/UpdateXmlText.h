@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace vorlan::test {
+
+// One entry of Files; an empty size or md5 leaves the element out.
+struct UpdateEntry {
+    QString path;
+    QString size;
+    QString md5;
+};
+
+// An Update.xml with the root's elements in the order given and the entries in Files.
+QByteArray UpdateXmlText(const QList<QPair<QString, QString>>& elements, const QList<UpdateEntry>& entries);
+
+} // namespace vorlan::test

@@ -1,0 +1,106 @@
+#include "updater/UpdateSettings.h"
+
+#include "updater/ReplaceText.h"
+#include "updater/UpdateXmlError.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QRegularExpression>
+#include <limits>
+
+namespace vorlan::updater {
+
+namespace {
+
+QString ChildText(const QDomElement& parent, const char* name) {
+    return parent.firstChildElement(QLatin1String(name)).text();
+}
+
+[[noreturn]] void BadFormat(const QString& message) {
+    throw UpdateXmlError(UpdateXmlError::Kind::BadFormat, message);
+}
+
+bool IsDriveLetter(QChar c) {
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+           (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+}
+
+void ReadEntries(const QDomElement& root, UpdateSettings& settings) {
+    qint64 total = 0;
+    int number = 0;
+    for (QDomElement entry = root.firstChildElement(QStringLiteral("Files")).firstChildElement();
+         !entry.isNull(); entry = entry.nextSiblingElement()) {
+        ++number;
+        const QString path = ChildText(entry, "Path");
+        const QString sizeText = ChildText(entry, "Size");
+        bool isNumber = false;
+        const qint32 size = sizeText.toInt(&isNumber, 10);
+        if (!isNumber)
+            BadFormat(QStringLiteral("Entry %1 (\"%2\"): Size \"%3\" is not a 32-bit integer.")
+                          .arg(number)
+                          .arg(path, sizeText));
+        if (EscapesFolder(path))
+            BadFormat(
+                QStringLiteral("Entry %1: the path \"%2\" leads out of the folder.").arg(number).arg(path));
+        total += size;
+        settings.Files.append(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        settings.Digests.append(ChildText(entry, "MD5"));
+    }
+    // The overall progress counts in 32 bits, so the sum must fit as well as each size.
+    if (total < std::numeric_limits<qint32>::min() || total > std::numeric_limits<qint32>::max())
+        BadFormat(QStringLiteral("The sizes of the files add up to %1, more than a 32-bit integer holds.")
+                      .arg(total));
+    settings.TotalSize = qint32(total);
+}
+
+} // namespace
+
+bool EscapesFolder(const QString& path) {
+    if (path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\')))
+        return true;
+    if (path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == QLatin1Char(':'))
+        return true;
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    // Windows drops trailing blanks from a name, so ".. " would climb as well.
+    for (const QString& segment : path.split(separators))
+        if (segment.trimmed() == QLatin1String(".."))
+            return true;
+    return false;
+}
+
+UpdateSettings ParseUpdateSettings(const QByteArray& xml) {
+    QDomDocument document;
+    QString error;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(xml, &error, &line, &column))
+        throw UpdateXmlError(
+            UpdateXmlError::Kind::CannotOpen,
+            QStringLiteral("Not well-formed XML: %1 (line %2, column %3).").arg(error).arg(line).arg(column));
+    const QDomElement root = document.documentElement();
+    UpdateSettings settings;
+    settings.Caller = ChildText(root, "Caller");
+    settings.Title = ChildText(root, "Title");
+    settings.DescText = ChildText(root, "DescText");
+    settings.FinishText = ChildText(root, "FinishText");
+    settings.RemoteLocation = ChildText(root, "RemoteLocation");
+    settings.LocalLocation = ChildText(root, "LocalLocation");
+    settings.RunAfterDone = ReplaceText(ChildText(root, "RunAfterDone"), QStringLiteral("%LocalLocation%"),
+                                        settings.LocalLocation);
+    ReadEntries(root, settings);
+    return settings;
+}
+
+UpdateSettings ReadUpdateSettings(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw UpdateXmlError(UpdateXmlError::Kind::CannotOpen,
+                             QStringLiteral("Cannot open \"%1\": %2").arg(fileName, file.errorString()));
+    try {
+        return ParseUpdateSettings(file.readAll());
+    } catch (const UpdateXmlError& error) {
+        throw UpdateXmlError(error.ErrorKind(), QStringLiteral("\"%1\": %2").arg(fileName, error.Message()));
+    }
+}
+
+} // namespace vorlan::updater

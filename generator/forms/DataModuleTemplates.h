@@ -36,8 +36,9 @@ constexpr const char* Form[] = {
     "  Height = 150",
     "  Width = 215",
     "  object con1: TADOConnection",
-    "    ConnectionString = 'Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;Data "
-    "Source=127.0.0.1;Initial Catalog=demo;'",
+    // One generated line, split only here in the source.
+    ("    ConnectionString = 'Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;Data "
+     "Source=127.0.0.1;Initial Catalog=demo;'"),
     "    LoginPrompt = False",
     "    Provider = 'SQLOLEDB.1'",
     "    Left = 24",

@@ -4,22 +4,23 @@
 
 namespace vorlan {
 
-// The updater as shipped beside the generator, and the working copy the update check starts, so
-// that the shipped one can itself be replaced by the update.
-inline QString UpdaterFileName() {
+// A program's file name on this system.
+inline QString ExecutableFileName(const QString& program) {
 #ifdef Q_OS_WIN
-    return QStringLiteral("Update.exe");
+    return program + QStringLiteral(".exe");
 #else
-    return QStringLiteral("Update");
+    return program;
 #endif
 }
 
+// The updater as shipped beside the generator, and the working copy the update check starts, so
+// that the shipped one can itself be replaced by the update.
+inline QString UpdaterFileName() {
+    return ExecutableFileName(QStringLiteral("Update"));
+}
+
 inline QString WorkingUpdaterFileName() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("VorlanUpdate.exe");
-#else
-    return QStringLiteral("VorlanUpdate");
-#endif
+    return ExecutableFileName(QStringLiteral("VorlanUpdate"));
 }
 
 // The hand-off file the check writes and the updater reads, and the updater's one parameter.

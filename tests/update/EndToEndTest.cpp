@@ -21,6 +21,12 @@ constexpr int WaitMs = 30000;
 // The generator's folder, with a blank in its name as installed programs often have.
 class EndToEnd : public ::testing::Test {
   protected:
+    // The updaters these tests start show their windows, and every process started inherits this.
+    static void SetUpTestSuite() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
     QString Folder() const { return dir.path() + "/gen folder/"; }
 
     void Install(const char* program, const QString& name) {

@@ -1,12 +1,14 @@
 #include "updater/Processes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #if defined(Q_OS_WIN)
-#include <tlhelp32.h>
+// clang-format off
 #include <windows.h>
+#include <tlhelp32.h>
+// clang-format on
 #elif defined(Q_OS_LINUX)
-#include <QDir>
 #include <QFile>
 #include <climits>
 #include <csignal>
@@ -64,7 +66,7 @@ QString GetProcessPath(qint64 ProcessId) {
     DWORD length = MAX_PATH;
     const bool known = QueryFullProcessImageNameW(process, 0, path, &length);
     CloseHandle(process);
-    return known ? QString::fromWCharArray(path, int(length)) : QString();
+    return known ? QDir::fromNativeSeparators(QString::fromWCharArray(path, int(length))) : QString();
 #elif defined(Q_OS_LINUX)
     char path[PATH_MAX];
     const QByteArray link =
@@ -72,7 +74,12 @@ QString GetProcessPath(qint64 ProcessId) {
     const ssize_t length = readlink(link.constData(), path, sizeof path);
     if (length <= 0 || size_t(length) >= sizeof path)
         return QString();
-    return QFile::decodeName(QByteArray(path, length));
+    // A program whose file was replaced while it runs, as an update does, reads "<path> (deleted)".
+    QByteArray target(path, length);
+    const QByteArray replaced = QByteArrayLiteral(" (deleted)");
+    if (target.endsWith(replaced))
+        target.chop(replaced.size());
+    return QFile::decodeName(target);
 #else
     Q_UNUSED(ProcessId);
     return QString();
@@ -84,7 +91,8 @@ QList<qint64> ProcessesRunning(const QString& path) {
     const qint64 self = QCoreApplication::applicationPid();
     for (const qint64 id : RunningProcessIds()) {
         const QString processPath = GetProcessPath(id);
-        if (id != self && !processPath.isEmpty() && SameIgnoringAsciiCase(processPath, path))
+        if (id != self && !processPath.isEmpty() &&
+            SameIgnoringAsciiCase(processPath, QDir::fromNativeSeparators(path)))
             matches.append(id);
     }
     return matches;

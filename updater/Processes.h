@@ -5,7 +5,8 @@
 
 namespace vorlan::updater {
 
-// The program file of a running process, or an empty text when it cannot be read.
+// The program file of a running process, with "/" as separator, or an empty text when it cannot be
+// read. A process whose file has been replaced since it started still gives the path it has.
 QString GetProcessPath(qint64 ProcessId);
 
 // The running processes other than this one whose program file is path, the letters A to Z

@@ -35,6 +35,14 @@ TEST_F(WizardTest, StopCallerEndsTheProcessesOfTheCallerWhateverTheLetterCase) {
     EXPECT_TRUE(generator.WasKilled());
     EXPECT_TRUE(other.IsRunning());
 
+    // The update has already written a new program file over the one the caller runs.
+    Sleeper replaced(Caller());
+    WriteFile(Caller() + ".new", "new version");
+    ASSERT_TRUE(QFile::remove(Caller()) && QFile::rename(Caller() + ".new", Caller()));
+    Open(Xml({}, {{"Caller", Caller()}}));
+    form->StopCaller();
+    EXPECT_TRUE(replaced.WasKilled());
+
     // Only the letters A to Z match without regard to case.
     Open(Xml({}, {{"Caller", AppFolder() + "VÖRLAN"}}));
     form->StopCaller();

@@ -5,7 +5,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREF
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
-foreach(path bin/Vorlan bin/vorlan-gen share/vorlan/Note.txt share/applications/vorlan.desktop
+foreach(path bin/Vorlan bin/vorlan-gen bin/Update share/vorlan/Note.txt share/applications/vorlan.desktop
         share/icons/hicolor/scalable/apps/vorlan.svg)
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")

@@ -5,11 +5,13 @@
 #include "support/HttpGet.h"
 #include "support/ShellOpen.h"
 #include "support/UpdaterFiles.h"
+#include "updater/UpdateSettings.h"
 
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
+#include <limits>
 
 namespace vorlan {
 
@@ -51,6 +53,43 @@ QDomDocument ParseManifest(const QByteArray& bytes, const QUrl& url) {
                 .arg(line)
                 .arg(column));
     return document;
+}
+
+// The entries of Files must be what the updater takes: a path inside the program folder and a size
+// that is a 32-bit integer; otherwise the generator would end for an update that cannot run.
+void CheckEntries(const QDomElement& root, const QUrl& url) {
+    const QString manifest = url.toDisplayString();
+    for (QDomElement entry = root.firstChildElement(QStringLiteral("Files")).firstChildElement();
+         !entry.isNull(); entry = entry.nextSiblingElement()) {
+        const QString path = ChildText(entry, QStringLiteral("Path"));
+        if (updater::EscapesFolder(path))
+            throw VorlanError(
+                QStringLiteral("The update manifest %1 lists \"%2\", outside the program folder.")
+                    .arg(manifest, path));
+        const QString size = ChildText(entry, QStringLiteral("Size"));
+        bool isNumber = false;
+        size.toInt(&isNumber, 10);
+        if (!isNumber)
+            throw VorlanError(
+                QStringLiteral("The update manifest %1 gives \"%2\" the size \"%3\", which is not a "
+                               "32-bit integer.")
+                    .arg(manifest, path, size));
+    }
+}
+
+// The sizes of the files to download add up in 32 bits in the updater.
+void CheckTotalSize(const QDomElement& root, const QUrl& url) {
+    qint64 total = 0;
+    for (QDomElement entry = root.firstChildElement(QStringLiteral("Files")).firstChildElement();
+         !entry.isNull(); entry = entry.nextSiblingElement())
+        total += ChildText(entry, QStringLiteral("Size")).toInt();
+    if (total < std::numeric_limits<qint32>::min() || total > std::numeric_limits<qint32>::max())
+        throw VorlanError(
+            QStringLiteral(
+                "The sizes of the files in the update manifest %1 add up to %2, more than a 32-bit "
+                "integer holds.")
+                .arg(url.toDisplayString())
+                .arg(total));
 }
 
 // Removes the entries of Files whose file is present with the listed MD5; true when any is left.
@@ -96,10 +135,12 @@ UpdateCheckOutcome CheckUpdate(const UpdateCheckRequest& request, UpdateCheckHos
         return UpdateCheckOutcome::DownloadFailed;
     QDomDocument document = ParseManifest(*manifest, request.manifestUrl);
     QDomElement root = document.documentElement();
+    CheckEntries(root, request.manifestUrl);
     if (!KeepOutdatedEntries(root, request.programFolder)) {
         host.ShowMessage(QStringLiteral("无更新!"));
         return UpdateCheckOutcome::UpToDate;
     }
+    CheckTotalSize(root, request.manifestUrl);
     SetChildText(document, root, QStringLiteral("Caller"), request.caller);
     SetChildText(document, root, QStringLiteral("LocalLocation"), request.programFolder);
     SaveDocument(document, request.programFolder + UpdateXmlFileName());

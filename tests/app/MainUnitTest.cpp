@@ -1,4 +1,5 @@
 #include "HttpTestServer.h"
+#include "TestFiles.h"
 #include "app/DBTreeStore.h"
 #include "app/FixtureSql.h"
 #include "app/ProgramWindows.h"
@@ -8,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -45,11 +45,6 @@ const QString kShopOutline = QStringLiteral("数据库服务器\n"
                                             "      Users\n"
                                             "    销售\n"
                                             "      客户\n");
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // Takes the addresses the program asks the desktop to open.
 class UrlCatcher : public QObject {
@@ -107,7 +102,8 @@ TEST_F(MainWindow, FirstStartShowsTheRootAloneAndClosingWritesIt) {
     program->Mainform->show();
     EXPECT_TRUE(program->Mainform->isMaximized());
     EXPECT_TRUE(program->Mainform->close());
-    EXPECT_EQ(ReadFile(DataFile(QStringLiteral("DBTree.dat"))), WriteDBTree({{{0, {}}, kRootText, {}}}));
+    EXPECT_EQ(test::ReadFile(DataFile(QStringLiteral("DBTree.dat"))),
+              WriteDBTree({{{0, {}}, kRootText, {}}}));
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
@@ -270,14 +266,14 @@ TEST_F(MainWindow, BrokenTreeFileIsKeptAsideAndTheNodesBeforeTheFaultStay) {
     file.close();
     program = std::make_unique<ProgramWindows>(data.path());
     EXPECT_EQ(program->Outline(), QStringLiteral("数据库服务器\n  kept\n"));
-    EXPECT_EQ(ReadFile(DataFile(QStringLiteral("DBTree.dat.bad"))), broken);
+    EXPECT_EQ(test::ReadFile(DataFile(QStringLiteral("DBTree.dat.bad"))), broken);
 
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("not xml");
     file.close();
     program = std::make_unique<ProgramWindows>(data.path());
     EXPECT_EQ(program->Outline(), QStringLiteral("数据库服务器\n"));
-    EXPECT_EQ(ReadFile(DataFile(QStringLiteral("DBTree.dat.bad"))), QByteArray("not xml"));
+    EXPECT_EQ(test::ReadFile(DataFile(QStringLiteral("DBTree.dat.bad"))), QByteArray("not xml"));
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
@@ -305,14 +301,13 @@ TEST_F(MainWindow, UpdateCommandSaysWhenEverythingIsUpToDateAndIsSilentWhenTheSe
     // The manifest lists this test program itself, as it is.
     QFile self(QCoreApplication::applicationFilePath());
     ASSERT_TRUE(self.open(QIODevice::ReadOnly));
-    const QByteArray digest =
-        QCryptographicHash::hash(self.readAll(), QCryptographicHash::Md5).toHex().toUpper();
+    const QByteArray digest = test::Md5Text(self.readAll()).toLatin1();
     test::HttpTestServer updateServer;
-    updateServer.Serve(
-        QStringLiteral("/tools/Vorlanupdate.xml"),
-        {test::HttpResponse::Ok("<?xml version=\"1.0\" encoding=\"utf-8\"?><Update><Files><File><Path>" +
-                                QFileInfo(self).fileName().toUtf8() + "</Path><MD5>" + digest +
-                                "</MD5></File></Files><VersionText>v2</VersionText></Update>")});
+    updateServer.Serve(QStringLiteral("/tools/Vorlanupdate.xml"),
+                       {test::HttpResponse::Ok(
+                           "<?xml version=\"1.0\" encoding=\"utf-8\"?><Update><Files><File><Path>" +
+                           QFileInfo(self).fileName().toUtf8() + "</Path><MD5>" + digest +
+                           "</MD5><Size>1</Size></File></Files><VersionText>v2</VersionText></Update>")});
     updateServer.Serve(QStringLiteral("/missing.xml"), {test::HttpResponse::Status(404)});
 
     program->Mainform->SetManifestUrl(QUrl(updateServer.Url(QStringLiteral("/tools/Vorlanupdate.xml"))));

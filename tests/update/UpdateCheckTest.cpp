@@ -26,6 +26,7 @@ const QString ManifestPath = QStringLiteral("/tools/Vorlanupdate.xml");
 struct Entry {
     QString path;
     QString md5;
+    QString size = QStringLiteral("10");
 };
 
 // A manifest as the update server has it: every element the updater reads, and some it does not.
@@ -37,7 +38,7 @@ QByteArray Manifest(const QList<Entry>& entries, bool declaration = true) {
            "  <Files>\n";
     for (const Entry& entry : entries)
         xml += "    <File><Path>" + entry.path.toUtf8() + "</Path><MD5>" + entry.md5.toUtf8() +
-               "</MD5><Size>10</Size></File>\n";
+               "</MD5><Size>" + entry.size.toUtf8() + "</Size></File>\n";
     xml += "  </Files>\n  <RunAfterDone>%Copy%</RunAfterDone>\n</Update>\n";
     return xml;
 }
@@ -185,7 +186,7 @@ TEST_F(UpdateCheckTest, KeepsTheMissingAndDifferingEntriesInOrderAndHandsOver) {
 }
 
 TEST_F(UpdateCheckTest, AddsCallerAndLocalLocationWhenTheManifestLacksThem) {
-    EXPECT_EQ(Check("<Update><Files><F><Path>a</Path><MD5>M</MD5></F></Files></Update>"),
+    EXPECT_EQ(Check("<Update><Files><F><Path>a</Path><MD5>M</MD5><Size>1</Size></F></Files></Update>"),
               UpdateCheckOutcome::UpdaterMissing);
     const QDomElement root = Root(Folder() + "Update.xml");
     EXPECT_EQ(root.firstChildElement("Caller").text(), Caller());
@@ -197,7 +198,7 @@ TEST_F(UpdateCheckTest, AddsCallerAndLocalLocationWhenTheManifestLacksThem) {
 
 TEST_F(UpdateCheckTest, KeepsTheManifestsEncoding) {
     EXPECT_EQ(Check("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
-                    "<U><Title>Caf\xe9</Title><Files><F><Path>a</Path><MD5>M</MD5></F></Files></U>"),
+                    "<U><Title>Caf\xe9</Title><Files><F><Path>a</Path><MD5>M</MD5><Size>1</Size></F></Files></U>"),
               UpdateCheckOutcome::UpdaterMissing);
     const QByteArray written = ReadFile(Folder() + "Update.xml");
     EXPECT_TRUE(QString::fromLatin1(written).contains(DeclarationOf("ISO-8859-1"))) << written.toStdString();
@@ -286,6 +287,35 @@ TEST_F(UpdateCheckTest, AManifestThatIsNotXmlIsAnError) {
             ADD_FAILURE() << "no error";
         } catch (const VorlanError& error) {
             EXPECT_TRUE(error.Message().contains("not well-formed XML")) << error.Message().toStdString();
+            EXPECT_TRUE(error.Message().contains(server.Url(ManifestPath))) << error.Message().toStdString();
+        }
+    }
+    EXPECT_EQ(host.messages, QStringList());
+    EXPECT_EQ(FolderEntries(), QStringList());
+}
+
+// What the updater would refuse is refused before any file is read or Update.xml is written, so the
+// generator never ends for an update that cannot run.
+TEST_F(UpdateCheckTest, EntriesTheUpdaterWouldRefuseAreAnError) {
+    const struct {
+        QList<Entry> entries;
+        const char* message;
+    } cases[] = {
+        {{{"..\\secret.txt", "X"}}, "outside the program folder"},
+        {{{"sub/../../secret.txt", "X"}}, "outside the program folder"},
+        {{{"/etc/passwd", "X"}}, "outside the program folder"},
+        {{{"C:\\Windows\\x.dll", "X"}}, "outside the program folder"},
+        {{{"a.dll", "X", "ten"}}, "not a 32-bit integer"},
+        {{{"a.dll", "X", "4294967296"}}, "not a 32-bit integer"},
+        {{{"a.dll", "X", "2147483647"}, {"b.dll", "X", "1"}}, "more than a 32-bit integer holds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries.front().path.toStdString() + " " + c.entries.back().size.toStdString());
+        try {
+            Check(Manifest(c.entries));
+            ADD_FAILURE() << "no error";
+        } catch (const VorlanError& error) {
+            EXPECT_TRUE(error.Message().contains(c.message)) << error.Message().toStdString();
             EXPECT_TRUE(error.Message().contains(server.Url(ManifestPath))) << error.Message().toStdString();
         }
     }

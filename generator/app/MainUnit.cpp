@@ -27,7 +27,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#ifdef Q_OS_WIN
+#include <QDir>
 #include <QProcess>
+#endif
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -438,6 +441,11 @@ void TMainform::dbtreeDblClick() {
 }
 
 void TMainform::N20Click() {
+#ifdef Q_OS_WIN
+    // Windows users expect the help text in Notepad, whatever opens .txt files there.
+    if (QProcess::startDetached(QStringLiteral("notepad.exe"), {QDir::toNativeSeparators(HelpFile())}))
+        return;
+#endif
     QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile()));
 }
 

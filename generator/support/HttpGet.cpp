@@ -17,6 +17,11 @@ std::optional<QByteArray> HttpGet(const QUrl& url, std::chrono::milliseconds tim
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // The loop also ends when the application quits; a reply cut short then is no download.
+    if (!reply->isFinished()) {
+        reply->abort();
+        return std::nullopt;
+    }
     if (reply->error() != QNetworkReply::NoError)
         return std::nullopt;
     return reply->readAll();

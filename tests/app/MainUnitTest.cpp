@@ -63,7 +63,7 @@ class MainWindow : public ::testing::Test {
 
     // Add server through the connection dialog with SQL Server authentication.
     void AddServer(const QString& password = QStringLiteral("pw")) {
-        WhenModal([&, password](QWidget*) {
+        WhenModal(program->SQLLinkFrm.get(), [&, password] {
             TSQLLinkFrm& link = *program->SQLLinkFrm;
             link.cbbServer->setEditText(server.ServerName());
             link.edtpwd->setText(password);
@@ -133,7 +133,7 @@ TEST_F(MainWindow, WindowTakesCommandsWhileAJobRunsAndAServerRemovedMeanwhileSta
             program->Mainform->Item_LogOffDBClick();
         }
     });
-    WhenModal([&](QWidget*) {
+    WhenModal(program->SQLLinkFrm.get(), [&] {
         program->SQLLinkFrm->cbbServer->setEditText(server.ServerName());
         program->SQLLinkFrm->edtpwd->setText(QStringLiteral("pw"));
         QTest::mouseClick(program->SQLLinkFrm->btnOk, Qt::LeftButton);
@@ -146,9 +146,8 @@ TEST_F(MainWindow, WindowTakesCommandsWhileAJobRunsAndAServerRemovedMeanwhileSta
 }
 
 TEST_F(MainWindow, AddServerCancelledAddsNothing) {
-    WhenModal([](QWidget* dialog) {
-        QTest::mouseClick(static_cast<TSQLLinkFrm*>(dialog)->btncancel, Qt::LeftButton);
-    });
+    WhenModal(program->SQLLinkFrm.get(),
+              [&] { QTest::mouseClick(program->SQLLinkFrm->btncancel, Qt::LeftButton); });
     program->Mainform->Item_adddbClick();
     EXPECT_EQ(program->Outline(), QStringLiteral("数据库服务器\n"));
 }
@@ -332,7 +331,7 @@ class Generate : public MainWindow {
     // Generate from path; batch runs inside the batch dialog.
     void Run(const QStringList& path, const std::function<void(Tbatdispfrm&)>& batch) {
         program->Select(path);
-        WhenModal([&](QWidget*) {
+        WhenModal(program->batdispfrm.get(), [&] {
             batch(*program->batdispfrm);
             if (program->batdispfrm->isVisible())
                 program->batdispfrm->reject();

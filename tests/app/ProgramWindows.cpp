@@ -68,12 +68,13 @@ QString ProgramWindows::Outline() const {
     return text;
 }
 
-void WhenModal(const std::function<void(QWidget*)>& action) {
-    QTimer::singleShot(0, [action] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        EXPECT_NE(dialog, nullptr) << "no modal dialog is shown";
-        if (dialog)
-            action(dialog);
+void WhenModal(QWidget* dialog, const std::function<void()>& action) {
+    // The dialog is the timer's context: when it is never shown, the action dies with it instead of
+    // running in a later test.
+    QTimer::singleShot(0, dialog, [dialog, action] {
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog) << "the dialog is not shown";
+        if (QApplication::activeModalWidget() == dialog)
+            action();
     });
 }
 

@@ -37,7 +37,7 @@ class ProgramWindows {
     QString Outline() const;
 };
 
-// Runs action inside the next modal dialog's event loop, once it is shown.
-void WhenModal(const std::function<void(QWidget*)>& action);
+// Runs action inside the dialog's event loop, once the dialog is shown modally.
+void WhenModal(QWidget* dialog, const std::function<void()>& action);
 
 } // namespace vorlan

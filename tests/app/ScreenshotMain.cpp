@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&main))
         return 1;
 
-    vorlan::WhenModal([&](QWidget*) {
+    vorlan::WhenModal(program.SQLLinkFrm.get(), [&] {
         program.SQLLinkFrm->cbbServer->setEditText(server.ServerName());
         program.SQLLinkFrm->edtpwd->setText(QStringLiteral("pw"));
         QTest::mouseClick(program.SQLLinkFrm->btnlink, Qt::LeftButton);
@@ -70,9 +70,9 @@ int main(int argc, char* argv[]) {
     QTest::qWait(200);
     bool saved = Save(&main, output + QStringLiteral("/main-window.png"));
 
-    vorlan::WhenModal([&](QWidget* dialog) {
+    vorlan::WhenModal(program.batdispfrm.get(), [&] {
         QTest::qWait(200);
-        saved = Save(dialog, output + QStringLiteral("/batch-dialog.png")) && saved;
+        saved = Save(program.batdispfrm.get(), output + QStringLiteral("/batch-dialog.png")) && saved;
         program.batdispfrm->reject();
     });
     main.Item_CodebatchClick();

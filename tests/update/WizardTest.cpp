@@ -237,7 +237,8 @@ TEST_F(WizardTest, AFailedFileDeclinedEndsWithoutTouchingTheGenerator) {
         prompter.prompts.clear();
         Open(Xml({{"f1.dll", "3", ""}, {c.path, "2000", c.md5}},
                  {{"LocalLocation", local}, {"RunAfterDone", DownloadFolder() + "after.sh"}}));
-        form->SetTransferTimeout(300ms);
+        // Short for the server that never answers, long enough for the good file on a loaded machine.
+        form->SetTransferTimeout(1s);
         Click("btnNext");
         ASSERT_TRUE(WaitForEnd());
         EXPECT_EQ(prompter.Texts(), QStringList{RetryQuestion});

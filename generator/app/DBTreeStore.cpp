@@ -4,6 +4,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
@@ -110,15 +111,22 @@ void SaveDBTree(const QString& path, const QList<ServerTreeNode>& topLevel) {
 }
 
 void LoadDBTree(const QString& path, QList<ServerTreeNode>& topLevel) {
+    const QString kept = path + QStringLiteral(".bad");
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw VorlanError(ErrorKind::Output,
-                          QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString reason = file.errorString();
+        // Something that is there but cannot be read is moved aside, so that saving at close does
+        // not replace it.
+        if (QFileInfo::exists(path)) {
+            QFile::remove(kept);
+            QFile::rename(path, kept);
+        }
+        throw VorlanError(ErrorKind::Output, QStringLiteral("Cannot read %1: %2").arg(path, reason));
+    }
     const QByteArray document = file.readAll();
     try {
         ReadDBTree(document, topLevel);
     } catch (const VorlanError&) {
-        const QString kept = path + QStringLiteral(".bad");
         QFile::remove(kept);
         QFile::copy(path, kept);
         throw;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -192,6 +193,20 @@ TEST(DBTreeStore, AFileThatFailsToLoadIsKeptBesideItAndAMissingOneIsNot) {
     QFile kept(path + QStringLiteral(".bad"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), truncated);
+}
+
+// Saving at close must not replace a file that is there but could not be read (here a folder in its
+// place; a file of another owner fails the same way).
+TEST(DBTreeStore, AnEntryThatCannotBeReadIsPutAside) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("DBTree.dat"));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("DBTree.dat/inside")));
+    QList<ServerTreeNode> read;
+    EXPECT_THROW(LoadDBTree(path, read), VorlanError);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".bad/inside")));
+    SaveDBTree(path, SampleTree());
+    EXPECT_TRUE(QFileInfo(path).isFile());
 }
 
 } // namespace

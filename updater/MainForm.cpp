@@ -30,11 +30,6 @@ namespace {
 
 const QString CopyMode = QStringLiteral("%Copy%");
 
-// Update.xml comes from Windows; Qt takes "/" as the separator everywhere.
-QString DiskPath(const QString& path) {
-    return QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
-
 int ClampToInt(qint64 value) {
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

@@ -70,7 +70,6 @@ class TfrmMain : public QDialog {
     void FileDownloaded();
     bool StoreFile(int index, const QNetworkReply& reply);
     void AskRetry();
-    void RunAfterDone();
     void CopyFiles();
     void End();
     QString DownloadTarget(int index) const;

@@ -43,7 +43,7 @@ void ReadEntries(const QDomElement& root, UpdateSettings& settings) {
             BadFormat(
                 QStringLiteral("Entry %1: the path \"%2\" leads out of the folder.").arg(number).arg(path));
         total += size;
-        settings.Files.append(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        settings.Files.append(DiskPath(path));
         settings.Digests.append(ChildText(entry, "MD5"));
     }
     // The overall progress counts in 32 bits, so the sum must fit as well as each size.
@@ -66,6 +66,10 @@ bool EscapesFolder(const QString& path) {
         if (segment.trimmed() == QLatin1String(".."))
             return true;
     return false;
+}
+
+QString DiskPath(const QString& path) {
+    return QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 UpdateSettings ParseUpdateSettings(const QByteArray& xml) {

@@ -32,4 +32,7 @@ UpdateSettings ParseUpdateSettings(const QByteArray& xml);
 // A path that is absolute or has a ".." segment, with "/" or "\" as separator.
 bool EscapesFolder(const QString& path);
 
+// Update.xml comes from Windows; Qt takes "/" as the separator everywhere.
+QString DiskPath(const QString& path);
+
 } // namespace vorlan::updater

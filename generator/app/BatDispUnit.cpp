@@ -91,10 +91,7 @@ Tbatdispfrm::Tbatdispfrm(QWidget* parent) : QDialog(parent, kDialogBorder) {
     for (QPushButton* button : {btnok, btnclose})
         button->setAutoDefault(false);
 
-    const QList<QWidget*> keyboardOrder{cbbdbname, Directorypath, btnBrowse, btnok,
-                                        btnclose,  chkmodel,      chkBll,    chkui};
-    for (int i = 1; i < keyboardOrder.size(); ++i)
-        setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
+    SetKeyboardOrder({cbbdbname, Directorypath, btnBrowse, btnok, btnclose, chkmodel, chkBll, chkui});
 
     connect(cbbdbname, &QComboBox::currentIndexChanged, this, &Tbatdispfrm::cbbdbnameChange);
     connect(btnBrowse, &QToolButton::clicked, this, &Tbatdispfrm::BrowseClick);

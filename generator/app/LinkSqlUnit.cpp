@@ -110,10 +110,7 @@ TSQLLinkFrm::TSQLLinkFrm(SharedConnection& con1, QWidget* parent)
         buttons[i]->setGeometry(112 + 92 * i, 188, 80, 26);
     }
 
-    const QList<QWidget*> keyboardOrder{cbbServer, cbbType, cbbDB, edtuser,
-                                        edtpwd,    btnlink, btnOk, btncancel};
-    for (int i = 1; i < keyboardOrder.size(); ++i)
-        setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
+    SetKeyboardOrder({cbbServer, cbbType, cbbDB, edtuser, edtpwd, btnlink, btnOk, btncancel});
 
     connect(cbbType, &QComboBox::currentIndexChanged, this, &TSQLLinkFrm::cbbTypeChange);
     connect(btnlink, &QPushButton::clicked, this, &TSQLLinkFrm::btnlinkClick);

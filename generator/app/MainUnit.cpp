@@ -291,6 +291,14 @@ QTreeWidgetItem* TMainform::Selected() const {
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
+QTreeWidgetItem* TMainform::SelectedBelowRoot() {
+    QTreeWidgetItem* selected = Selected();
+    if (selected && DataOf(selected).Level > 0)
+        return selected;
+    MessageBox(QStringLiteral("提示"), QStringLiteral("请选择服务器"), QMessageBox::Warning);
+    return nullptr;
+}
+
 QTreeWidgetItem* TMainform::ServerOf(QTreeWidgetItem* node) {
     while (node && DataOf(node).Level > 1)
         node = node->parent();
@@ -374,11 +382,9 @@ void TMainform::Item_RefreshDBClick() {
 }
 
 void TMainform::Item_LogOffDBClick() {
-    QTreeWidgetItem* selected = Selected();
-    if (!selected || DataOf(selected).Level == 0) {
-        MessageBox(QStringLiteral("提示"), QStringLiteral("请选择服务器"), QMessageBox::Warning);
+    QTreeWidgetItem* selected = SelectedBelowRoot();
+    if (!selected)
         return;
-    }
     const quint64 serial = ServerOf(selected)->data(0, SerialRole).toULongLong();
     if (MessageBox(QStringLiteral("提示"), QStringLiteral("确定要注销吗？"), QMessageBox::NoIcon,
                    QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
@@ -388,11 +394,9 @@ void TMainform::Item_LogOffDBClick() {
 }
 
 void TMainform::Item_CodebatchClick() {
-    QTreeWidgetItem* selected = Selected();
-    if (!selected || DataOf(selected).Level == 0) {
-        MessageBox(QStringLiteral("提示"), QStringLiteral("请选择服务器"), QMessageBox::Warning);
+    QTreeWidgetItem* selected = SelectedBelowRoot();
+    if (!selected)
         return;
-    }
     QTreeWidgetItem* server = ServerOf(selected);
     QString database;
     if (DataOf(selected).Level == 2)

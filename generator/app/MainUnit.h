@@ -95,6 +95,8 @@ class TMainform : public QMainWindow {
     QString DBTreePath() const;
 
     QTreeWidgetItem* Selected() const;
+    // The selected node below the root; with none, says "请选择服务器" and gives nullptr.
+    QTreeWidgetItem* SelectedBelowRoot();
     // The server node of a node at level 1, 2 or 3.
     static QTreeWidgetItem* ServerOf(QTreeWidgetItem* node);
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& text, const Tdata& data);

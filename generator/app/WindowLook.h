@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
+#include <QWidget>
 
 namespace vorlan {
 
@@ -15,5 +17,11 @@ inline QFont WindowFont(const QString& family) {
 // A dialog border whose title bar offers only the system menu.
 inline constexpr Qt::WindowFlags kDialogBorder = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// Tab moves through the widgets in this order.
+inline void SetKeyboardOrder(const QList<QWidget*>& widgets) {
+    for (qsizetype i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
 
 } // namespace vorlan

@@ -60,7 +60,6 @@ class HttpTestServer {
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
 
-    quint16 Port() const { return FPort; }
     // "http://127.0.0.1:port" + path.
     QString Url(const QString& path) const;
     // Answers path with the responses in turn; the last one repeats.

@@ -2,7 +2,6 @@
 #include "support/Golden.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -94,18 +93,6 @@ TEST(VorlanGen, UnwritableOutputFolderFailsWithTheSystemsText) {
                 run.err.contains(QStringLiteral("File exists")))
         << run.err.toStdString();
 }
-
-namespace {
-// Paths of all files below the folder, relative to it, sorted.
-QStringList FilesBelow(const QString& folder) {
-    QStringList files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
-} // namespace
 
 TEST(VorlanGen, LayersDecideWhichFilesAreWritten) {
     const QStringList model{QStringLiteral("Model/BaseModel.pas"), QStringLiteral("Model/DZModelUsers.pas")};

@@ -5,7 +5,6 @@
 #include "tds/FixtureServer.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,15 +68,6 @@ class ServerGeneration : public ::testing::Test {
         return request;
     }
 
-    static QStringList Files(const QString& folder) {
-        QStringList files;
-        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << QDir(folder).relativeFilePath(it.next());
-        files.sort();
-        return files;
-    }
-
     static std::pair<ErrorKind, QString> ErrorOf(const GenerationRequest& request) {
         try {
             RunGeneration(request);
@@ -106,7 +96,7 @@ TEST_F(ServerGeneration, LiveTreeEqualsTheTreeOfItsSavedSnapshot) {
         EXPECT_TRUE(
             TreeMatches(dir.filePath(QStringLiteral("snapshot")), dir.filePath(QStringLiteral("live"))));
         // Entity units and base, logic units, six forms a table and the data module, the project.
-        EXPECT_EQ(Files(dir.filePath(QStringLiteral("live"))).size(), 5 + 4 + 4 * 6 + 2 + 3);
+        EXPECT_EQ(FilesBelow(dir.filePath(QStringLiteral("live"))).size(), 5 + 4 + 4 * 6 + 2 + 3);
     }
 }
 
@@ -123,11 +113,11 @@ TEST_F(ServerGeneration, LayersDecideWhichFilesAreWritten) {
     for (const auto& [layers, expected] : cases) {
         QTemporaryDir out;
         RunGeneration(Request(out.path(), QString::fromLatin1(layers)));
-        EXPECT_EQ(Files(out.path()), expected) << layers;
+        EXPECT_EQ(FilesBelow(out.path()), expected) << layers;
     }
     QTemporaryDir both;
     RunGeneration(Request(both.path(), QStringLiteral("model,bll")));
-    const QStringList files = Files(both.path());
+    const QStringList files = FilesBelow(both.path());
     EXPECT_TRUE(files.contains(QStringLiteral("Shop.dpr")));
     EXPECT_FALSE(files.contains(QStringLiteral("DMUnit.pas")));
     EXPECT_EQ(files.size(), 5 + 4 + 3);
@@ -142,7 +132,7 @@ TEST_F(ServerGeneration, FailingTableEndsTheLoadAfterTheTablesBeforeIt) {
         EXPECT_EQ(kind, ErrorKind::Connection);
         EXPECT_TRUE(message.contains(QStringLiteral("Table Orders is damaged."))) << message.toStdString();
         // Tables in name order: Log, Order Details, Orders, Users.
-        const QStringList files = Files(out.path());
+        const QStringList files = FilesBelow(out.path());
         EXPECT_TRUE(files.contains(QStringLiteral("Bll/BLLOrder Details.pas")));
         EXPECT_FALSE(files.contains(QStringLiteral("Bll/BLLOrders.pas")));
         EXPECT_FALSE(files.contains(QStringLiteral("Bll/BLLUsers.pas")));
@@ -157,7 +147,7 @@ TEST_F(ServerGeneration, FailuresBeforeAndAfterTheDatabaseOpens) {
     const QString out = dir.filePath(QStringLiteral("out"));
     auto [kind, message] = ErrorOf(Request(out, QStringLiteral("model")));
     EXPECT_EQ(message, QStringLiteral("[FreeTDS][SQL Server]Listing the tables failed."));
-    EXPECT_EQ(Files(out), QStringList{QStringLiteral("Model/BaseModel.pas")});
+    EXPECT_EQ(FilesBelow(out), QStringList{QStringLiteral("Model/BaseModel.pas")});
 
     GenerationRequest wrongPassword = Request(dir.filePath(QStringLiteral("wrong")));
     wrongPassword.source = ServerSource{Connection(QStringLiteral("nope")), QStringLiteral("Shop")};

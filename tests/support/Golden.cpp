@@ -62,8 +62,7 @@ QString Visible(const QByteArray& line) {
            << " [expected " << expectedPath.toStdString() << "]";
 }
 
-namespace {
-QStringList RelativeFiles(const QString& folder) {
+QStringList FilesBelow(const QString& folder) {
     QStringList files;
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -71,12 +70,11 @@ QStringList RelativeFiles(const QString& folder) {
     files.sort();
     return files;
 }
-} // namespace
 
 ::testing::AssertionResult TreeMatches(const QString& expectedFolder, const QString& actualFolder) {
     const QString& golden = expectedFolder;
-    const QStringList want = RelativeFiles(golden);
-    const QStringList got = RelativeFiles(actualFolder);
+    const QStringList want = FilesBelow(golden);
+    const QStringList got = FilesBelow(actualFolder);
     if (want != got)
         return ::testing::AssertionFailure()
                << "file lists differ\nexpected: " << want.join(u' ').toStdString()

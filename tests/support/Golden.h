@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace vorlan {
@@ -14,6 +15,9 @@ QByteArray ReadFileBytes(const QString& path);
 // both with its neighbours, CR and non-ASCII bytes made visible.
 ::testing::AssertionResult SameBytes(const QByteArray& expected, const QByteArray& actual);
 ::testing::AssertionResult MatchesFile(const QString& expectedPath, const QByteArray& actual);
+
+// Paths of all files below the folder, relative to it, sorted.
+QStringList FilesBelow(const QString& folder);
 
 // Every file below expectedFolder matches the file of the same relative path below actualFolder,
 // and actualFolder holds no other file.

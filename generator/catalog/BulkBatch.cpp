@@ -6,6 +6,7 @@
 #include "model/VorlanError.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace vorlan {
 
@@ -43,14 +44,23 @@ qsizetype Ordinal(const QString& text, qsizetype tableCount) {
 }
 } // namespace
 
-QList<SnapshotTable> ReadBulkBatch(CatalogConnection& connection, const QStringList& tables) {
+QList<SnapshotTable> ReadBulkBatch(CatalogConnection& connection, const QList<CatalogTable>& tables) {
     const QList<ResultSet> results = connection.Execute(CatalogStatements::BulkColumns(tables));
-    if (results.size() != 3)
-        throw Unexpected(QStringLiteral("%1 results instead of 3").arg(results.size()));
+    if (results.size() != 4)
+        throw Unexpected(QStringLiteral("%1 results instead of 4").arg(results.size()));
 
     QList<SnapshotTable> read(tables.size());
-    for (qsizetype i = 0; i < tables.size(); ++i)
-        read[i].name = tables[i];
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        read[i].name = tables[i].name;
+        read[i].schema = tables[i].ModelSchema();
+    }
+
+    // The first table "select *" would refuse: reading stops before it.
+    qsizetype readable = tables.size();
+    const ResultSet& refused = results[3];
+    const auto refusedColumns = Columns(refused, {QStringLiteral("Ordinal")});
+    for (const QStringList& row : refused.rows)
+        readable = std::min(readable, Ordinal(row[refusedColumns[0]], tables.size()));
 
     // Descriptions first: the columns take theirs as they are read.
     QHash<std::pair<qsizetype, QString>, QString> descriptions;
@@ -74,19 +84,22 @@ QList<SnapshotTable> ReadBulkBatch(CatalogConnection& connection, const QStringL
         Columns(columns, {QStringLiteral("Ordinal"), QStringLiteral("ColumnName"), QStringLiteral("TypeName"),
                           QStringLiteral("MaxLength"), QStringLiteral("Precision"), QStringLiteral("Scale"),
                           QStringLiteral("IsIdentity")});
+    const qsizetype systemTypeIdColumn = columns.ColumnIndex(QStringLiteral("SystemTypeId"));
     for (const QStringList& row : columns.rows) {
         const qsizetype ordinal = Ordinal(row[columnColumns[0]], tables.size());
         const QString& name = row[columnColumns[1]];
+        const int systemTypeId = systemTypeIdColumn < 0 ? 0 : int(Number(row[systemTypeIdColumn]));
         const FieldTypeAndSize type = ColumnTypeMap::FromCatalogColumn(
-            row[columnColumns[2]], Number(row[columnColumns[3]]), int(Number(row[columnColumns[4]])),
-            int(Number(row[columnColumns[5]])), Number(row[columnColumns[6]]) != 0);
+            row[columnColumns[2]], systemTypeId, Number(row[columnColumns[3]]),
+            int(Number(row[columnColumns[4]])), int(Number(row[columnColumns[5]])),
+            Number(row[columnColumns[6]]) != 0);
         read[ordinal].columns.append({name, type.type, type.size, descriptions.value({ordinal, name})});
     }
 
-    for (qsizetype i = 0; i < read.size(); ++i)
+    for (qsizetype i = 0; i < readable; ++i)
         if (read[i].columns.isEmpty())
             return read.first(i);
-    return read;
+    return read.first(readable);
 }
 
 } // namespace vorlan

@@ -100,6 +100,7 @@ struct CatalogConnection::Handles {
     OdbcHandle environment;
     OdbcHandle connection;
     bool connected = false;
+    SQLULEN statementTimeout = kStatementTimeoutSeconds;
 };
 
 qsizetype ResultSet::ColumnIndex(const QString& name) const {
@@ -137,10 +138,14 @@ void CatalogConnection::SetDefaultDatabase(const QString& database) {
                                         SQLINTEGER(database.size() * sizeof(SQLWCHAR))));
 }
 
+void CatalogConnection::SetStatementTimeout(int seconds) {
+    FHandles->statementTimeout = SQLULEN(qMax(seconds, 0));
+}
+
 QList<ResultSet> CatalogConnection::Execute(const QString& statement) {
     OdbcHandle handle(SQL_HANDLE_STMT, FHandles->connection.Get());
     handle.Check(SQLSetStmtAttrW(handle.Get(), SQL_ATTR_QUERY_TIMEOUT,
-                                 reinterpret_cast<SQLPOINTER>(kStatementTimeoutSeconds), 0));
+                                 reinterpret_cast<SQLPOINTER>(FHandles->statementTimeout), 0));
     QList<SQLWCHAR> text = ToOdbcText(statement);
     QList<ResultSet> results;
     SQLRETURN result = SQLExecDirectW(handle.Get(), text.data(), SQLINTEGER(statement.size()));

@@ -46,6 +46,11 @@ class CatalogConnection {
     // The database later statements run in (the connection's current catalog).
     void SetDefaultDatabase(const QString& database);
 
+    // How long a statement may wait for the server, in seconds (0: without limit), from the next
+    // statement on; 30 until set. A statement that waits longer is cancelled and fails with the
+    // driver's time-out message; the connection stays usable.
+    void SetStatementTimeout(int seconds);
+
     // Runs the statement (a batch, sent as it stands) and reads every result that has columns, in
     // order. Throws VorlanError(ErrorKind::Connection) with the driver's text.
     QList<ResultSet> Execute(const QString& statement);

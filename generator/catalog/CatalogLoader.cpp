@@ -12,7 +12,7 @@ void LoadTables(CatalogConnection& connection, const QString& database, Snapshot
                 const std::function<void(qsizetype loaded, qsizetype total)>& progress) {
     data.database = database;
     data.tables.clear();
-    const QStringList tables = GetTables(connection, database);
+    const QList<CatalogTable> tables = GetTables(connection, database);
     const qsizetype total = tables.size();
     const auto loaded = [&](qsizetype count) {
         if (progress)
@@ -25,7 +25,7 @@ void LoadTables(CatalogConnection& connection, const QString& database, Snapshot
         // for, or the end of the list.
         qsizetype stretchEnd = total;
         if (way == CatalogWay::Bulk) {
-            const QStringList batch = tables.mid(next, CatalogStatements::BulkTables);
+            const QList<CatalogTable> batch = tables.mid(next, CatalogStatements::BulkTables);
             stretchEnd = next + batch.size();
             QList<SnapshotTable> read;
             try {

@@ -1,15 +1,18 @@
 #include "catalog/CatalogStatements.h"
 
+#include <QStringList>
+
 namespace vorlan::CatalogStatements {
 
 namespace {
-// The tables of a bulk batch as a derived table l(Ordinal, Name).
-QString TableList(const QStringList& tables) {
+// The tables of a bulk batch as the derived table l(Ordinal, SchemaName, TableName).
+QString TableList(const QList<CatalogTable>& tables) {
     QStringList rows;
+    rows.reserve(tables.size());
     for (qsizetype i = 0; i < tables.size(); ++i)
-        rows << QStringLiteral("(%1, %2)").arg(i).arg(Literal(tables[i]));
+        rows << QStringLiteral("(%1, %2, %3)").arg(i).arg(Literal(tables[i].schema), Literal(tables[i].name));
     return QStringLiteral("(VALUES ") + rows.join(QStringLiteral(", ")) +
-           QStringLiteral(") AS l(Ordinal, Name)");
+           QStringLiteral(") AS l(Ordinal, SchemaName, TableName)");
 }
 } // namespace
 
@@ -24,56 +27,67 @@ QString Literal(const QString& text) {
 }
 
 QString Databases() {
-    return QStringLiteral("Select Name FROM Master..SysDatabases Order BY Name ");
+    return QStringLiteral("SELECT name FROM master.sys.databases ORDER BY name");
 }
 
 QString Tables(const QString& database) {
-    return QStringLiteral("Select Name FROM ") + Bracketed(database) +
-           QStringLiteral("..SysObjects Where XType='U' Order BY Name ");
+    const QString catalog = Bracketed(database);
+    return QStringLiteral("SELECT s.name AS SchemaName, t.name AS TableName FROM %1.sys.tables AS t "
+                          "JOIN %1.sys.schemas AS s ON s.schema_id = t.schema_id ORDER BY t.name, s.name")
+        .arg(catalog);
 }
 
-QString ColumnProbe(const QString& table) {
-    return QStringLiteral("select * from ") + Bracketed(table) + QStringLiteral(" where 1=2");
+QString ColumnProbe(const CatalogTable& table) {
+    return QStringLiteral("SELECT * FROM ") + Bracketed(table.schema) + u'.' + Bracketed(table.name) +
+           QStringLiteral(" WHERE 1=2");
 }
 
-QString FieldRemark(const QString& table, const QString& column) {
-    return QStringLiteral("SELECT  value FROM   ::fn_listextendedproperty('MS_Description', 'User', 'dbo', "
-                          "'table', %1, 'column', %2)")
-        .arg(Literal(table), Literal(column));
+QString FieldRemark(const CatalogTable& table, const QString& column) {
+    return QStringLiteral("SELECT value FROM sys.fn_listextendedproperty(N'MS_Description', N'SCHEMA', %1, "
+                          "N'TABLE', %2, N'COLUMN', %3)")
+        .arg(Literal(table.schema), Literal(table.name), Literal(column));
 }
 
-QString PrimaryKey(const QString& table) {
-    return QStringLiteral("sp_pkeys @table_name=") + Literal(table);
+QString PrimaryKey(const CatalogTable& table) {
+    return QStringLiteral("EXEC sp_pkeys @table_name = %1, @table_owner = %2")
+        .arg(Literal(table.name), Literal(table.schema));
 }
 
-QString BulkColumns(const QStringList& tables) {
+QString BulkColumns(const QList<CatalogTable>& tables) {
     const QString list = TableList(tables);
-    // A name resolves as "select * from [T]" resolves it: OBJECT_ID of the bracketed name. Hidden
-    // columns, and sparse columns of a table with a column set, are not part of "select *".
+    // The object as "select * from [S].[T]" finds it. Hidden columns, and sparse columns of a table
+    // with a column set, are not part of "select *".
     return QStringLiteral(
                "SELECT l.Ordinal, c.name AS ColumnName, TYPE_NAME(c.system_type_id) AS TypeName, "
-               "c.max_length AS MaxLength, c.precision AS Precision, c.scale AS Scale, "
-               "CONVERT(int, c.is_identity) AS IsIdentity\n"
+               "c.system_type_id AS SystemTypeId, c.max_length AS MaxLength, c.[precision] AS [Precision], "
+               "c.scale AS Scale, CONVERT(INT, c.is_identity) AS IsIdentity\n"
                "FROM %1\n"
-               "JOIN sys.columns AS c ON c.object_id = OBJECT_ID(QUOTENAME(l.Name))\n"
+               "JOIN sys.columns AS c ON c.object_id = OBJECT_ID(QUOTENAME(l.SchemaName) + N'.' + "
+               "QUOTENAME(l.TableName))\n"
                "WHERE ISNULL(COLUMNPROPERTY(c.object_id, c.name, 'IsHidden'), 0) = 0\n"
                "AND NOT (c.is_sparse = 1 AND EXISTS (SELECT 1 FROM sys.columns AS s "
                "WHERE s.object_id = c.object_id AND s.is_column_set = 1))\n"
                "ORDER BY l.Ordinal, c.column_id;\n"
                "SELECT l.Ordinal, c.name AS ColumnName\n"
                "FROM %1\n"
-               "JOIN sys.indexes AS i ON i.object_id = OBJECT_ID(QUOTENAME(l.Name)) AND i.is_primary_key = "
-               "1\n"
+               "JOIN sys.indexes AS i ON i.object_id = OBJECT_ID(QUOTENAME(l.SchemaName) + N'.' + "
+               "QUOTENAME(l.TableName)) AND i.is_primary_key = 1\n"
                "JOIN sys.index_columns AS ic ON ic.object_id = i.object_id AND ic.index_id = i.index_id "
                "AND ic.key_ordinal = 1\n"
                "JOIN sys.columns AS c ON c.object_id = ic.object_id AND c.column_id = ic.column_id\n"
                "ORDER BY l.Ordinal;\n"
-               "SELECT l.Ordinal, c.name AS ColumnName, CONVERT(nvarchar(4000), p.value) AS Description\n"
+               "SELECT l.Ordinal, c.name AS ColumnName, CONVERT(NVARCHAR(4000), p.value) AS Description\n"
                "FROM %1\n"
                "JOIN sys.extended_properties AS p ON p.class = 1 AND p.name = N'MS_Description' "
-               "AND p.major_id = OBJECT_ID(N'[dbo].' + QUOTENAME(l.Name)) AND p.minor_id > 0\n"
+               "AND p.major_id = OBJECT_ID(QUOTENAME(l.SchemaName) + N'.' + QUOTENAME(l.TableName)) "
+               "AND p.minor_id > 0\n"
                "JOIN sys.columns AS c ON c.object_id = p.major_id AND c.column_id = p.minor_id\n"
-               "ORDER BY l.Ordinal, c.column_id;")
+               "ORDER BY l.Ordinal, c.column_id;\n"
+               "SELECT l.Ordinal\n"
+               "FROM %1\n"
+               "WHERE ISNULL(HAS_PERMS_BY_NAME(QUOTENAME(l.SchemaName) + N'.' + QUOTENAME(l.TableName), "
+               "N'OBJECT', N'SELECT'), 0) = 0\n"
+               "ORDER BY l.Ordinal;")
         .arg(list);
 }
 

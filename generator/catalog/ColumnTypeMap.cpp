@@ -60,6 +60,8 @@ constexpr ServerType kTypes[] = {
     {u"time", ftTime, SizeRule::FractionalSeconds, 0},
     {u"timestamp", ftBytes, SizeRule::Fixed, 8},
     {u"tinyint", ftWord, SizeRule::Fixed, 1},
+    // Every CLR type, under the name Microsoft's driver gives them.
+    {u"udt", ftBlob, SizeRule::Fixed, 0},
     {u"uniqueidentifier", ftGuid, SizeRule::Fixed, 16},
     {u"varbinary", ftVarBytes, SizeRule::Declared, 0, ftBlob},
     {u"varchar", ftString, SizeRule::Declared, 0, ftMemo},
@@ -114,6 +116,9 @@ FieldTypeAndSize Map(const ServerType* type, qint64 length, int precision, int s
 // The longest declared length SQL Server allows, in bytes; a driver that reports more (or 0)
 // describes a (max) column.
 constexpr qint64 kLongestDeclared = 8000;
+
+constexpr int kClrSystemTypeId = 240;
+const QString kClrName = QStringLiteral("udt");
 } // namespace
 
 FieldTypeAndSize FromResultColumn(const QString& typeName, bool autoIncrement, qint64 length, int precision,
@@ -134,13 +139,15 @@ FieldTypeAndSize FromResultColumn(const QString& typeName, bool autoIncrement, q
         name = QStringLiteral("smallmoney");
     else if (name == u"datetime" && length == 16)
         name = QStringLiteral("smalldatetime");
+    else if (name.isEmpty() && length > kLongestDeclared)
+        name = kClrName;
     const bool unbounded = length <= 0 || length > kLongestDeclared;
     return Map(Find(name), unbounded ? -1 : length, precision, scale, identity);
 }
 
-FieldTypeAndSize FromCatalogColumn(const QString& typeName, qint64 maxLength, int precision, int scale,
-                                   bool identity) {
-    const ServerType* type = Find(typeName.trimmed().toLower());
+FieldTypeAndSize FromCatalogColumn(const QString& typeName, int systemTypeId, qint64 maxLength, int precision,
+                                   int scale, bool identity) {
+    const ServerType* type = Find(systemTypeId == kClrSystemTypeId ? kClrName : typeName.trimmed().toLower());
     const qint64 length = maxLength < 0 ? -1 : type ? maxLength / type->bytesPerUnit : maxLength;
     return Map(type, length, precision, scale, identity);
 }

@@ -17,21 +17,24 @@ struct FieldTypeAndSize {
 // nvarchar; bytes for binary, varbinary); every other type its storage size in bytes, as SQL
 // Server stores it (decimal by precision; time, datetime2, datetimeoffset by fractional digits);
 // 0 for unbounded types (text, ntext, image, xml, sql_variant and the (max) types, which map to
-// ftMemo or ftBlob). An identity column is ftAutoInc with its type's size. An unknown type is
-// ftUnknown, size 0.
+// ftMemo or ftBlob). A CLR type (hierarchyid, geometry, geography, a user's) is the varbinary(max)
+// that carries it, ftBlob: FreeTDS reports neither its name nor its size. An identity column is
+// ftAutoInc with its type's size. An unknown type is ftUnknown, size 0.
 namespace ColumnTypeMap {
 
 // A result column as the ODBC driver describes it: SQL_DESC_TYPE_NAME, SQL_DESC_AUTO_UNIQUE_VALUE,
 // SQL_DESC_LENGTH (characters or bytes; 0 for (max)), SQL_DESC_PRECISION, SQL_DESC_SCALE. The
 // names drivers report their own way are read too: FreeTDS's "money" and "datetime" of a
-// smallmoney and smalldatetime column (told apart by length), Microsoft's "int identity".
+// smallmoney and smalldatetime column (told apart by length), Microsoft's "int identity"; a CLR
+// column is Microsoft's "udt", FreeTDS's empty name with length 2147483647.
 FieldTypeAndSize FromResultColumn(const QString& typeName, bool autoIncrement, qint64 length, int precision,
                                   int scale);
 
-// A column as the catalog views describe it: TYPE_NAME(system_type_id), max_length (bytes, -1
-// for (max)), precision, scale, is_identity.
-FieldTypeAndSize FromCatalogColumn(const QString& typeName, qint64 maxLength, int precision, int scale,
-                                   bool identity);
+// A column as the catalog views describe it: TYPE_NAME(system_type_id) (empty for a CLR type),
+// system_type_id (240 for a CLR type), max_length (bytes, -1 for (max)), precision, scale,
+// is_identity.
+FieldTypeAndSize FromCatalogColumn(const QString& typeName, int systemTypeId, qint64 maxLength, int precision,
+                                   int scale, bool identity);
 
 } // namespace ColumnTypeMap
 

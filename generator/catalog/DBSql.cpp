@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogConnection.h"
 #include "catalog/CatalogStatements.h"
+#include "model/VorlanError.h"
 
 namespace vorlan {
 
@@ -28,15 +29,28 @@ QStringList GetDatabases(CatalogConnection& connection) {
     return FirstColumn(connection.Execute(CatalogStatements::Databases()));
 }
 
-QStringList GetTables(CatalogConnection& connection, const QString& database) {
-    return FirstColumn(connection.Execute(CatalogStatements::Tables(database)));
+QList<CatalogTable> GetTables(CatalogConnection& connection, const QString& database) {
+    const QList<ResultSet> results = connection.Execute(CatalogStatements::Tables(database));
+    QList<CatalogTable> tables;
+    if (results.isEmpty())
+        return tables;
+    const ResultSet& result = results.first();
+    const qsizetype schema = result.ColumnIndex(QStringLiteral("SchemaName"));
+    const qsizetype name = result.ColumnIndex(QStringLiteral("TableName"));
+    if (schema < 0 || name < 0)
+        throw VorlanError(ErrorKind::Connection,
+                          QStringLiteral("The list of tables came without its columns."));
+    tables.reserve(result.rows.size());
+    for (const QStringList& row : result.rows)
+        tables.append({row.value(schema), row.value(name)});
+    return tables;
 }
 
-QString GetFieldRemark(CatalogConnection& connection, const QString& table, const QString& column) {
+QString GetFieldRemark(CatalogConnection& connection, const CatalogTable& table, const QString& column) {
     return FirstValue(connection.Execute(CatalogStatements::FieldRemark(table, column)));
 }
 
-QString GetPrimaryKey(CatalogConnection& connection, const QString& table) {
+QString GetPrimaryKey(CatalogConnection& connection, const CatalogTable& table) {
     return FirstValue(connection.Execute(CatalogStatements::PrimaryKey(table)),
                       QStringLiteral("COLUMN_NAME"));
 }

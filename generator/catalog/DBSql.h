@@ -1,5 +1,8 @@
 #pragma once
 
+#include "catalog/CatalogTable.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -13,11 +16,11 @@ class CatalogConnection;
 
 // Every database of the server, the system databases included, sorted by name.
 QStringList GetDatabases(CatalogConnection& connection);
-// The user tables of the database, sorted by name, without schema.
-QStringList GetTables(CatalogConnection& connection, const QString& database);
-// The description of the column of table dbo.T in the current database; empty when it has none.
-QString GetFieldRemark(CatalogConnection& connection, const QString& table, const QString& column);
+// The user tables of every schema of the database, sorted by name, then schema.
+QList<CatalogTable> GetTables(CatalogConnection& connection, const QString& database);
+// The description of the table's column in the current database; empty when it has none.
+QString GetFieldRemark(CatalogConnection& connection, const CatalogTable& table, const QString& column);
 // The first primary-key column of the table in the current database; empty when it has no key.
-QString GetPrimaryKey(CatalogConnection& connection, const QString& table);
+QString GetPrimaryKey(CatalogConnection& connection, const CatalogTable& table);
 
 } // namespace vorlan

@@ -126,6 +126,10 @@ OleDbSettings ParseOleDb(const QString& connectionString) {
             settings.password = value;
         else if (key == u"integrated security" || key == u"trusted_connection")
             settings.trusted = IsTrue(value);
+        else if (key == u"use encryption for data" || key == u"encrypt")
+            settings.encrypt = IsTrue(value);
+        else if (key == u"trust server certificate" || key == u"trustservercertificate")
+            settings.trustServerCertificate = IsTrue(value);
     }
     ReadDataSource(dataSource, settings);
     return settings;
@@ -160,8 +164,21 @@ QString ForDriver(const OleDbSettings& settings, const QString& driver) {
         odbc += Braced(QStringLiteral("PWD"), settings.password, freeTds);
     }
     if (freeTds) {
+        // FreeTDS's default already encrypts only what the server demands. It checks a certificate
+        // only against a CA file from freetds.conf, which it does not read for a Server key.
+        if (settings.encrypt)
+            odbc += Braced(QStringLiteral("Encryption"), QStringLiteral("require"), true);
         odbc += Braced(QStringLiteral("ClientCharset"), QStringLiteral("UTF-8"), true);
         odbc += Braced(QStringLiteral("TDS_Version"), QStringLiteral("7.4"), true);
+    } else {
+        // Both keys always: version 18 otherwise encrypts by default, and checks the certificate
+        // even where only the server demands encryption.
+        odbc += Braced(QStringLiteral("Encrypt"),
+                       settings.encrypt ? QStringLiteral("yes") : QStringLiteral("no"), false);
+        odbc += Braced(QStringLiteral("TrustServerCertificate"),
+                       settings.encrypt && !settings.trustServerCertificate ? QStringLiteral("no")
+                                                                            : QStringLiteral("yes"),
+                       false);
     }
     return odbc;
 }

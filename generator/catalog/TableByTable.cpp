@@ -7,11 +7,12 @@
 
 namespace vorlan {
 
-void LoadTableByTable(CatalogConnection& connection, const QString& table, SnapshotData& data) {
+void LoadTableByTable(CatalogConnection& connection, const CatalogTable& table, SnapshotData& data) {
     const QList<ResultSet> probe = connection.Execute(CatalogStatements::ColumnProbe(table));
     const QList<ResultColumn> columns = probe.isEmpty() ? QList<ResultColumn>() : probe.first().columns;
     SnapshotTable& entry = data.tables.emplace_back();
-    entry.name = table;
+    entry.name = table.name;
+    entry.schema = table.ModelSchema();
     entry.primaryKey = GetPrimaryKey(connection, table);
     for (const ResultColumn& column : columns) {
         const QString remark = GetFieldRemark(connection, table, column.name);

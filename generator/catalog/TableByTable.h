@@ -1,8 +1,7 @@
 #pragma once
 
+#include "catalog/CatalogTable.h"
 #include "snapshot/SnapshotData.h"
-
-#include <QString>
 
 namespace vorlan {
 
@@ -11,6 +10,6 @@ class CatalogConnection;
 // Loads one table the way the generation job always has: the column probe, then the primary key,
 // then each column's description, in column order. Appends the table to data once its probe has
 // answered, and each column once its description has; an error leaves data as far as it got.
-void LoadTableByTable(CatalogConnection& connection, const QString& table, SnapshotData& data);
+void LoadTableByTable(CatalogConnection& connection, const CatalogTable& table, SnapshotData& data);
 
 } // namespace vorlan

@@ -22,7 +22,8 @@ TableList AsyncLoadTable(const AsyncLoadTableParam& Arg) {
     TableList list;
     try {
         CatalogConnection connection(Arg.constr);
-        list.names = GetTables(connection, Arg.dbname);
+        for (const CatalogTable& table : GetTables(connection, Arg.dbname))
+            list.names.append(table.ModelName());
     } catch (const VorlanError& error) {
         list.error = error.Message();
     }

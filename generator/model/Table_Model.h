@@ -55,6 +55,9 @@ class TDTable {
 
     const QString& Tablename() const { return FTablename; }
     void SetTablename(const QString& name) { FTablename = name; }
+    // The schema of a table outside dbo (Tablename is then "schema.name"); empty for dbo.
+    const QString& Schema() const { return FSchema; }
+    void SetSchema(const QString& schema) { FSchema = schema; }
     const QString& SavePath() const { return FsavePath; }
     void SetSavePath(const QString& path) { FsavePath = path; }
     TDDatabase* Database() const { return Fdatabase; }
@@ -80,6 +83,7 @@ class TDTable {
 
   private:
     QString FTablename;
+    QString FSchema;
     QString FsavePath;
     THashTable<TDField> FkeyFields;
     THashTable<TDField> Ffields;

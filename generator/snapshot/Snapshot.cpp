@@ -40,9 +40,15 @@ QByteArray Snapshot::ToJson(const TDDatabase& database) {
                                        {QStringLiteral("type"), int(field->Dtype())},
                                        {QStringLiteral("size"), field->Size()},
                                        {QStringLiteral("remark"), field->Remark()}});
-        tables.append(QJsonObject{{QStringLiteral("name"), table->Tablename()},
-                                  {QStringLiteral("primaryKey"), primaryKey},
-                                  {QStringLiteral("columns"), columns}});
+        // The model names a table of a schema other than dbo "schema.name"; dbo is left unsaid.
+        const QString& schema = table->Schema();
+        QJsonObject entry{{QStringLiteral("name"),
+                           schema.isEmpty() ? table->Tablename() : table->Tablename().mid(schema.size() + 1)},
+                          {QStringLiteral("primaryKey"), primaryKey},
+                          {QStringLiteral("columns"), columns}};
+        if (!schema.isEmpty())
+            entry.insert(QStringLiteral("schema"), schema);
+        tables.append(entry);
     }
     const QJsonObject root{{QStringLiteral("database"), database.DBNAME()},
                            {QStringLiteral("tables"), tables}};

@@ -11,6 +11,7 @@ namespace vorlan {
 //   { "database": "Shop", "tables": [ { "name": "Users", "primaryKey": "ID",
 //       "columns": [ { "name": "ID", "type": 14, "size": 4, "remark": "" } ] } ] }
 // "type" is a field type code 0..51 or its name; "size", "remark" and "primaryKey" may be left out;
+// a table outside dbo has "schema" beside its own "name" and is the model's table "schema.name";
 // other members are passed over. It is read strictly: RFC 8259 JSON, no member twice in an object,
 // whole numbers for "type" and "size" (32 bits), no control character in a name. A UTF-8
 // byte-order mark before the JSON is skipped.

@@ -2,11 +2,16 @@
 
 namespace vorlan {
 
+QString SnapshotTable::ModelName() const {
+    return schema.isEmpty() ? name : schema + u'.' + name;
+}
+
 std::unique_ptr<TDDatabase> BuildModel(const SnapshotData& data) {
     auto database = std::make_unique<TDDatabase>(data.database);
     for (const SnapshotTable& entry : data.tables) {
         auto newTable = std::make_unique<TDTable>();
-        newTable->SetTablename(entry.name);
+        newTable->SetTablename(entry.ModelName());
+        newTable->SetSchema(entry.schema);
         newTable->SetDatabase(database.get());
         TDTable* table = database->AddTable(std::move(newTable));
         if (!table)

@@ -17,9 +17,15 @@ struct SnapshotColumn {
 };
 
 struct SnapshotTable {
+    // The table's own name, without its schema.
     QString name;
+    // Its schema; empty for dbo.
+    QString schema;
     QString primaryKey;
     QList<SnapshotColumn> columns;
+
+    // The name the model, the tree and messages give the table: T for dbo.T, "S.T" otherwise.
+    QString ModelName() const;
 };
 
 struct SnapshotData {

@@ -102,11 +102,13 @@ class Walker {
     // Into FTable, whose list of columns keeps its room from table to table.
     void Table(od::value& entry, int depth) {
         JsonTable& table = FTable;
-        table.name = table.primaryKey = table.columns = JsonValue();
+        table.name = table.schema = table.primaryKey = table.columns = JsonValue();
         table.columnEntries.clear();
         table.kind = ObjectOf(entry, depth, [&](std::string_view name, od::value& value) {
             if (name == "name")
                 table.name = Value(value, depth + 1);
+            else if (name == "schema")
+                table.schema = Value(value, depth + 1);
             else if (name == "primaryKey")
                 table.primaryKey = Value(value, depth + 1);
             else if (name == "columns")

@@ -27,7 +27,7 @@ struct JsonColumn {
 
 struct JsonTable {
     JsonValue::Kind kind = JsonValue::Kind::Object;
-    JsonValue name, primaryKey, columns;
+    JsonValue name, schema, primaryKey, columns;
     std::vector<JsonColumn> columnEntries;
 };
 

@@ -141,7 +141,9 @@ class ContentReader final : public SnapshotSink {
         RequireObject(entry.kind, item);
         SnapshotTable table;
         table.name = Name(entry.name, "name", item);
-        const Place place = FFile.Table(table.name);
+        if (entry.schema.kind != Kind::Missing)
+            table.schema = Schema(entry.schema, FFile.Table(table.name));
+        const Place place = FFile.Table(table.ModelName());
         if (entry.primaryKey.kind != Kind::Missing)
             table.primaryKey = Name(entry.primaryKey, "primaryKey", place);
         RequireList(entry.columns, "columns", place);
@@ -176,6 +178,15 @@ class ContentReader final : public SnapshotSink {
             place.Fail(QStringLiteral("\"%1\" must not hold control characters: \"%2\"")
                            .arg(QLatin1String(member), JsonFault::Shown(value.text)));
         return Text(value, member, place);
+    }
+
+    // dbo's tables keep their plain names; any other schema is taken as written, letter case
+    // included, as a case-sensitive database would.
+    QString Schema(const JsonValue& value, const Place& place) {
+        const QString schema = Name(value, "schema", place);
+        if (schema.isEmpty())
+            place.Fail(QStringLiteral("\"schema\" must not be empty; leave it out for dbo"));
+        return schema == QLatin1String("dbo") ? QString() : schema;
     }
 
     void RequireList(const JsonValue& value, const char* member, const Place& place) {

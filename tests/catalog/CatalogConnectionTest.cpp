@@ -165,3 +165,32 @@ TEST(CatalogConnection, StatementThatGetsNoAnswerEndsAfterTheTimeOut) {
     server.SetFixture(answering);
     EXPECT_TRUE(GetDatabases(*connection).contains(QStringLiteral("Shop")));
 }
+
+// A statement cut off by the statement time-out is cancelled and the rest of its reply read with it:
+// each statement after it on the same connection gets its own answer (the fixture changes between
+// them so that an answer read one statement late shows).
+TEST(CatalogConnection, StatementCutOffByTheTimeOutLeavesTheConnectionUsable) {
+    const QJsonObject answering = FixtureWith(QStringLiteral("Shop"), {});
+    QJsonObject stalled = answering;
+    stalled.insert(QStringLiteral("delayMs"), 4000);
+    QJsonObject twoDatabases = answering;
+    QJsonArray databases = twoDatabases.value(QStringLiteral("databases")).toArray();
+    databases.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("Stock")}});
+    twoDatabases.insert(QStringLiteral("databases"), databases);
+
+    const CatalogServer server(answering);
+    const auto connection = server.Connect(QStringLiteral("Shop"));
+    connection->SetStatementTimeout(1);
+    server.SetFixture(stalled);
+    const QString message = ConnectionErrorOf([&] { GetDatabases(*connection); });
+    EXPECT_TRUE(message.contains(QStringLiteral("Timeout expired"))) << message.toStdString();
+
+    server.SetFixture(answering);
+    const QStringList first = GetDatabases(*connection);
+    EXPECT_TRUE(first.contains(QStringLiteral("Shop")) && !first.contains(QStringLiteral("Stock")))
+        << first.join(u',').toStdString();
+    server.SetFixture(twoDatabases);
+    const QStringList second = GetDatabases(*connection);
+    EXPECT_TRUE(second.contains(QStringLiteral("Shop")) && second.contains(QStringLiteral("Stock")))
+        << second.join(u',').toStdString();
+}

@@ -8,7 +8,12 @@
 using namespace vorlan;
 
 namespace {
-// Keys and descriptions of every kind, under names that need quoting.
+QJsonObject InSchema(QJsonObject table, const QString& schema) {
+    table.insert(QStringLiteral("schema"), schema);
+    return table;
+}
+
+// Keys and descriptions of every kind, under names that need quoting, in dbo and another schema.
 QJsonObject ShopFixture() {
     QJsonObject fixture = FixtureWith(
         QStringLiteral("Shop"),
@@ -35,7 +40,15 @@ QJsonObject ShopFixture() {
          Table(QStringLiteral("订单 明细"),
                {Column(QStringLiteral("金额"), QStringLiteral("decimal"),
                        {{QStringLiteral("description"), QStringLiteral("金额（元）")}})},
-               {QStringLiteral("金额")})});
+               {QStringLiteral("金额")}),
+         InSchema(Table(QStringLiteral("Users"),
+                        {Column(QStringLiteral("Code"), QStringLiteral("char"),
+                                {{QStringLiteral("length"), 4},
+                                 {QStringLiteral("description"), QStringLiteral("编码")}}),
+                         Column(QStringLiteral("Name"), QStringLiteral("nvarchar"),
+                                {{QStringLiteral("length"), 5}})},
+                        {QStringLiteral("Code")}),
+                  QStringLiteral("Sales ]'x"))});
     QJsonArray databases = fixture.value(QStringLiteral("databases")).toArray();
     databases.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("Empty")},
                                  {QStringLiteral("tables"), QJsonArray()}});
@@ -71,9 +84,16 @@ TEST_F(DBSqlTest, ListsDatabasesSortedByName) {
 }
 
 TEST_F(DBSqlTest, ListsTablesSortedByName) {
-    EXPECT_EQ(GetTables(*Connection, QStringLiteral("Shop")),
-              QStringList({"it's", "Log", "Odd ] name", "OrderLine", "Users", "订单 明细"}));
-    EXPECT_EQ(GetTables(*Connection, QStringLiteral("Empty")), QStringList());
+    const QString dbo = QStringLiteral("dbo");
+    const QString sales = QStringLiteral("Sales ]'x");
+    EXPECT_EQ(GetTables(*Connection, QStringLiteral("Shop")), (QList<CatalogTable>{{dbo, "it's"},
+                                                                                   {dbo, "Log"},
+                                                                                   {dbo, "Odd ] name"},
+                                                                                   {dbo, "OrderLine"},
+                                                                                   {dbo, "Users"},
+                                                                                   {sales, "Users"},
+                                                                                   {dbo, "订单 明细"}}));
+    EXPECT_TRUE(GetTables(*Connection, QStringLiteral("Empty")).isEmpty());
 }
 
 TEST_F(DBSqlTest, ListingTablesFailsWithTheServersMessage) {
@@ -84,29 +104,33 @@ TEST_F(DBSqlTest, ListingTablesFailsWithTheServersMessage) {
                     GetTables(*Connection, QStringLiteral("No]where"));
                 }).contains(QStringLiteral("No]where")));
     // The connection goes on after a failed statement.
-    EXPECT_EQ(GetTables(*Connection, QStringLiteral("Empty")), QStringList());
+    EXPECT_TRUE(GetTables(*Connection, QStringLiteral("Empty")).isEmpty());
 }
 
 TEST_F(DBSqlTest, PrimaryKeyIsTheFirstKeyColumnOrEmpty) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Users", "ID"},       {"OrderLine", "OrderID"}, {"Log", ""},         {"it's", "Note's"},
-        {"Odd ] name", "a]b"}, {"订单 明细", "金额"},    {"NoSuchTable", ""},
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"dbo", "Users", "ID"},     {"dbo", "OrderLine", "OrderID"}, {"dbo", "Log", ""},
+        {"dbo", "it's", "Note's"},  {"dbo", "Odd ] name", "a]b"},    {"dbo", "订单 明细", "金额"},
+        {"dbo", "NoSuchTable", ""}, {"Sales ]'x", "Users", "Code"},  {"Other", "Users", ""},
     };
-    for (const auto& [table, key] : cases) {
-        SCOPED_TRACE(table);
-        EXPECT_EQ(GetPrimaryKey(*Connection, QString::fromUtf8(table)), QString::fromUtf8(key));
+    for (const auto& [schema, table, key] : cases) {
+        SCOPED_TRACE(std::string(schema) + "." + table);
+        EXPECT_EQ(GetPrimaryKey(*Connection, {QString::fromUtf8(schema), QString::fromUtf8(table)}),
+                  QString::fromUtf8(key));
     }
 }
 
 TEST_F(DBSqlTest, FieldRemarkIsTheDescriptionOrEmpty) {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Users", "Name", "姓名"},           {"Users", "Email", ""},
-        {"Users", "NoSuchColumn", ""},       {"it's", "Note's", "it's a 'note'"},
-        {"订单 明细", "金额", "金额（元）"},
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"dbo", "Users", "Name", "姓名"},           {"dbo", "Users", "Email", ""},
+        {"dbo", "Users", "NoSuchColumn", ""},       {"dbo", "it's", "Note's", "it's a 'note'"},
+        {"dbo", "订单 明细", "金额", "金额（元）"}, {"Sales ]'x", "Users", "Code", "编码"},
+        {"Sales ]'x", "Users", "Name", ""},         {"dbo", "Users", "Code", ""},
     };
-    for (const auto& [table, column, remark] : cases) {
-        SCOPED_TRACE(std::string(table) + "." + column);
-        EXPECT_EQ(GetFieldRemark(*Connection, QString::fromUtf8(table), QString::fromUtf8(column)),
+    for (const auto& [schema, table, column, remark] : cases) {
+        SCOPED_TRACE(std::string(schema) + "." + table + "." + column);
+        EXPECT_EQ(GetFieldRemark(*Connection, {QString::fromUtf8(schema), QString::fromUtf8(table)},
+                                 QString::fromUtf8(column)),
                   QString::fromUtf8(remark));
     }
 }

@@ -1,5 +1,7 @@
 #include "catalog/OdbcConnectionString.h"
 
+#include "CatalogServer.h"
+#include "catalog/CatalogConnection.h"
 #include "catalog/OdbcDriver.h"
 #include "model/VorlanError.h"
 
@@ -167,14 +169,14 @@ TEST(OdbcConnectionString, FreeTdsGetsPortCharsetAndVersion) {
 }
 
 TEST(OdbcConnectionString, MicrosoftDriverGetsTcpServerWithPort) {
-    EXPECT_EQ(
-        Translate(QStringLiteral("Provider=SQLOLEDB.1;Password=pw;User ID=sa;Data Source=db,1433"),
-                  kMicrosoft),
-        QStringLiteral("Driver={ODBC Driver 18 for SQL Server};Server={tcp:db,1433};UID={sa};PWD={pw};"));
+    EXPECT_EQ(Translate(QStringLiteral("Provider=SQLOLEDB.1;Password=pw;User ID=sa;Data Source=db,1433"),
+                        kMicrosoft),
+              QStringLiteral("Driver={ODBC Driver 18 for SQL Server};Server={tcp:db,1433};UID={sa};PWD={pw};"
+                             "Encrypt={no};TrustServerCertificate={yes};"));
     EXPECT_EQ(Translate(QStringLiteral("Data Source=db\\INST;Integrated Security=SSPI;Initial Catalog=Shop"),
                         kMicrosoft),
               QStringLiteral("Driver={ODBC Driver 18 for SQL Server};Server={db\\INST};Database={Shop};"
-                             "Trusted_Connection={Yes};"));
+                             "Trusted_Connection={Yes};Encrypt={no};TrustServerCertificate={yes};"));
 }
 
 // A value can hold ";", "=" and "{" without adding a key, read by the driver manager and by the
@@ -198,7 +200,7 @@ TEST(OdbcConnectionString, ValuesCannotAddKeys) {
                 EXPECT_EQ(read.value(QStringLiteral("pwd")), password) << odbc.toStdString();
                 EXPECT_EQ(read.value(QStringLiteral("uid")), settings.user) << odbc.toStdString();
                 EXPECT_EQ(read.value(QStringLiteral("driver")), driver);
-                EXPECT_EQ(read.size(), OdbcDriver::IsFreeTds(driver) ? 6 : 4) << odbc.toStdString();
+                EXPECT_EQ(read.size(), 6) << odbc.toStdString();
             }
         }
     }
@@ -222,6 +224,85 @@ TEST(OdbcConnectionString, ClosingBraceIsDoubledOrRefusedForFreeTds) {
         EXPECT_TRUE(error.Message().contains(QStringLiteral("password"))) << error.Message().toStdString();
         EXPECT_FALSE(error.Message().contains(settings.password)) << error.Message().toStdString();
     }
+}
+
+// Encryption as SQLOLEDB read it. Microsoft's drivers always get both keys, since version 18 would
+// otherwise encrypt and check the certificate; FreeTDS gets "Encryption" only when encryption is
+// asked for, its default being to encrypt only what the server demands.
+TEST(OdbcConnectionString, EncryptionFollowsTheOleDbString) {
+    struct Case {
+        const char* label;
+        const char* keys;
+        const char* encrypt;
+        const char* trust;
+        const char* freeTdsEncryption; // nullptr: no key
+    };
+    const Case cases[] = {
+        {"neither key", "", "no", "yes", nullptr},
+        {"encryption asked for", ";Use Encryption for Data=True", "yes", "no", "require"},
+        {"certificate trusted", ";Trust Server Certificate=True", "no", "yes", nullptr},
+        {"both", ";Use Encryption for Data=True;Trust Server Certificate=True", "yes", "yes", "require"},
+        {"keys in any case and spacing, yes",
+         "; use  ENCRYPTION for data = YES ;trust server CERTIFICATE=yes", "yes", "yes", "require"},
+        {"quoted value", ";Use Encryption for Data='true'", "yes", "no", "require"},
+        {"false values", ";Use Encryption for Data=False;Trust Server Certificate=False", "no", "yes",
+         nullptr},
+        {"no, and trusted", ";Use Encryption for Data=no;Trust Server Certificate=true", "no", "yes",
+         nullptr},
+        {"trust without encryption is no check asked for",
+         ";Use Encryption for Data=False;Trust Server Certificate=True", "no", "yes", nullptr},
+        {"provider-string names", ";Encrypt=yes;TrustServerCertificate=no", "yes", "no", "require"},
+    };
+    const QStringList microsoft = {
+        QStringLiteral("ODBC Driver 18 for SQL Server"), QStringLiteral("ODBC Driver 17 for SQL Server"),
+        QStringLiteral("SQL Server Native Client 11.0"), QStringLiteral("SQL Server")};
+    const QStringList freeTds = {kFreeTds, QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString oleDb =
+            QStringLiteral("Provider=SQLOLEDB.1;Password=pw;User ID=sa;Data Source=db,1433") +
+            QString::fromUtf8(c.keys);
+        for (const QString& driver : microsoft) {
+            SCOPED_TRACE(driver.toStdString());
+            const QString odbc = Translate(oleDb, driver);
+            const auto read = ManagerReads(odbc);
+            EXPECT_EQ(read.value(QStringLiteral("encrypt")), QString::fromUtf8(c.encrypt))
+                << odbc.toStdString();
+            EXPECT_EQ(read.value(QStringLiteral("trustservercertificate")), QString::fromUtf8(c.trust))
+                << odbc.toStdString();
+            EXPECT_FALSE(read.contains(QStringLiteral("encryption"))) << odbc.toStdString();
+        }
+        for (const QString& driver : freeTds) {
+            SCOPED_TRACE(driver.toStdString());
+            const QString odbc = Translate(oleDb, driver);
+            for (const auto& read : {ManagerReads(odbc), FreeTdsReads(odbc)}) {
+                EXPECT_EQ(read.value(QStringLiteral("encryption"), QStringLiteral("<none>")),
+                          QString::fromUtf8(c.freeTdsEncryption ? c.freeTdsEncryption : "<none>"))
+                    << odbc.toStdString();
+                EXPECT_FALSE(read.contains(QStringLiteral("encrypt"))) << odbc.toStdString();
+                EXPECT_FALSE(read.contains(QStringLiteral("trustservercertificate"))) << odbc.toStdString();
+                EXPECT_EQ(read.value(QStringLiteral("tds_version")), QStringLiteral("7.4"));
+            }
+        }
+    }
+}
+
+// The fixture server offers no encryption, as a server without TLS would. FreeTDS then refuses to
+// go on when encryption is asked for, before the login, so the password is not sent in the clear;
+// without the request it logs in unencrypted, and trusting the certificate changes nothing.
+TEST(OdbcConnectionString, FreeTdsAskedToEncryptRefusesAServerWithoutEncryption) {
+    const CatalogServer server(FixtureWith(QStringLiteral("Shop"), {}));
+    const QString refused = ConnectionErrorOf([&] {
+        CatalogConnection(server.ConnectionString() + QStringLiteral(";Use Encryption for Data=True"));
+    });
+    EXPECT_NE(refused, QStringLiteral("<no error>"));
+    EXPECT_EQ(server.RequestsServed(), 0) << "no login reached the server";
+    EXPECT_EQ(ConnectionErrorOf([&] {
+                  CatalogConnection(server.ConnectionString() +
+                                    QStringLiteral(";Trust Server Certificate=True"));
+              }),
+              QStringLiteral("<no error>"));
+    EXPECT_EQ(server.RequestsServed(), 1);
 }
 
 TEST(OdbcConnectionString, TargetNamesTheServerOnly) {

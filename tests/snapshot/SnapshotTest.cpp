@@ -350,3 +350,118 @@ TEST(Snapshot, FaultsNameTheTableWhateverTheOrder) {
             R"({ "tables": [ { "columns": [ { "type": 99, "name": "C" } ], "name": "T" } ], "database": "D" })"),
         QStringLiteral("s.json, table \"T\", column \"C\": type code 99 is outside 0 to 51"));
 }
+
+// A table outside dbo is the model table "schema.name"; the same name in two schemas makes two
+// tables, schemas differ in letter case, and "dbo" written out is the plain name.
+TEST(Snapshot, TablesOfOtherSchemasRoundTrip) {
+    const char* json = R"({ "database": "Shop", "tables": [
+        { "name": "T", "columns": [ { "name": "A", "type": 1 } ] },
+        { "name": "T", "schema": "sales", "primaryKey": "K", "columns": [ { "name": "K", "type": 3 } ] },
+        { "schema": "Sales", "name": "T", "columns": [] },
+        { "name": "Orders", "schema": "dbo", "columns": [] },
+        { "name": "x.y", "schema": "a.b", "columns": [] },
+        { "name": "T", "schema": "DBO", "columns": [] } ] })";
+    auto first = Snapshot::Parse(json, QStringLiteral("s.json"));
+    const struct {
+        const char* modelName;
+        const char* schema;
+    } expected[] = {{"T", ""},      {"sales.T", "sales"}, {"Sales.T", "Sales"},
+                    {"Orders", ""}, {"a.b.x.y", "a.b"},   {"DBO.T", "DBO"}};
+    const QList<TDTable*> tables = first->Tables();
+    ASSERT_EQ(tables.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(tables[qsizetype(i)]->Tablename(), QString::fromUtf8(expected[i].modelName));
+        EXPECT_EQ(tables[qsizetype(i)]->Schema(), QString::fromUtf8(expected[i].schema));
+    }
+    EXPECT_EQ(tables[1]->KeyFields().size(), 1);
+
+    const QByteArray saved = Snapshot::ToJson(*first);
+    auto second = Snapshot::Parse(saved, QStringLiteral("saved"));
+    EXPECT_EQ(Snapshot::ToJson(*second), saved);
+    ASSERT_EQ(second->Tables().size(), tables.size());
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        EXPECT_EQ(second->Tables()[i]->Tablename(), tables[i]->Tablename());
+        EXPECT_EQ(second->Tables()[i]->Schema(), tables[i]->Schema());
+    }
+}
+
+// The written form: a dbo table as before, a table of another schema with its own name and "schema".
+TEST(Snapshot, WritesTheSchemaBesideTheTablesOwnName) {
+    auto database = Snapshot::Parse(R"({ "database": "D", "tables": [
+        { "name": "T", "primaryKey": "K", "columns": [ { "name": "K", "type": 3, "size": 4, "remark": "r" } ] },
+        { "name": "T", "schema": "S", "columns": [] } ] })",
+                                    QStringLiteral("s.json"));
+    EXPECT_EQ(Snapshot::ToJson(*database), QByteArray(R"({
+    "database": "D",
+    "tables": [
+        {
+            "columns": [
+                {
+                    "name": "K",
+                    "remark": "r",
+                    "size": 4,
+                    "type": 3
+                }
+            ],
+            "name": "T",
+            "primaryKey": "K"
+        },
+        {
+            "columns": [
+            ],
+            "name": "T",
+            "primaryKey": "",
+            "schema": "S"
+        }
+    ]
+}
+)"));
+}
+
+// A dbo table "S.T" and the table T of schema S are one model name: the first one read stays.
+TEST(Snapshot, ADottedDboNameAndASchemaTableAreOneTable) {
+    const QByteArray dotted = R"({ "name": "S.T", "columns": [ { "name": "A", "type": 1 } ] })";
+    const QByteArray ofSchema =
+        R"({ "name": "T", "schema": "S", "columns": [ { "name": "B", "type": 1 } ] })";
+    const struct {
+        QByteArray firstEntry, secondEntry;
+        const char* schema;
+        const char* column;
+    } cases[] = {{dotted, ofSchema, "", "A"}, {ofSchema, dotted, "S", "B"}};
+    for (const auto& [firstEntry, secondEntry, schema, column] : cases) {
+        auto database =
+            Snapshot::Parse(R"({ "database": "D", "tables": [ )" + firstEntry + ", " + secondEntry + " ] }",
+                            QStringLiteral("s.json"));
+        ASSERT_EQ(database->Tables().size(), 1);
+        const TDTable& table = *database->Tables()[0];
+        EXPECT_EQ(table.Tablename(), QStringLiteral("S.T"));
+        EXPECT_EQ(table.Schema(), QString::fromUtf8(schema));
+        EXPECT_EQ(OnlyColumn(*database).FieldName(), QString::fromUtf8(column));
+        auto again = Snapshot::Parse(Snapshot::ToJson(*database), QStringLiteral("saved"));
+        EXPECT_EQ(again->Tables().at(0)->Tablename(), QStringLiteral("S.T"));
+        EXPECT_EQ(again->Tables().at(0)->Schema(), QString::fromUtf8(schema));
+    }
+}
+
+// "schema" is a name like the table's; what follows it names the table by its model name.
+TEST(Snapshot, BadSchemaNamesThePlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("schema": 1, "columns": [])", R"(table "T": "schema" must be a text, not a number)"},
+        {R"("schema": null, "columns": [])", R"(table "T": "schema" must be a text, not null)"},
+        {R"("schema": ["S"], "columns": [])", R"(table "T": "schema" must be a text, not a list)"},
+        {R"("schema": "", "columns": [])", R"(table "T": "schema" must not be empty; leave it out for dbo)"},
+        {R"("schema": "S\u0000", "columns": [])",
+         R"(table "T": "schema" must not hold control characters: "S\u0000")"},
+        {R"("schema": "S", "primaryKey": 1, "columns": [])",
+         R"(table "S.T": "primaryKey" must be a text, not a number)"},
+        {R"("columns": [ { "name": "C", "type": 99 } ], "schema": "S")",
+         R"(table "S.T", column "C": type code 99 is outside 0 to 51)"},
+        {R"("schema": "dbo", "columns": {})", R"(table "T": "columns" must be a list, not an object)"},
+    };
+    for (const auto& [members, message] : cases) {
+        const QByteArray json =
+            R"({ "database": "D", "tables": [ { "name": "T", )" + QByteArray(members) + " } ] }";
+        EXPECT_EQ(ErrorOf(json), QStringLiteral("s.json, ") + QString::fromUtf8(message))
+            << json.toStdString();
+    }
+}

@@ -8,6 +8,7 @@ namespace vorlan::tds {
 
 namespace {
 constexpr qint32 UnknownStatement = 50000;
+constexpr qint32 IncorrectSyntaxNearKeyword = 156;
 
 void WriteFailure(TdsWriter& out, const ServerMessage& error) {
     WriteMessage(out, Token::Error, error);
@@ -44,6 +45,16 @@ void WriteOutcome(TdsWriter& out, const StatementOutcome& outcome, bool more) {
 QByteArray AnswerBatch(const QString& sql, const Fixture& fixture, QString& database) {
     TdsWriter out;
     const ParsedBatch batch = ParseBatch(sql);
+    if (batch.reservedKeyword) {
+        // A syntax error: the batch is not run at all.
+        WriteFailure(
+            out, {IncorrectSyntaxNearKeyword,
+                  1,
+                  15,
+                  QStringLiteral("Incorrect syntax near the keyword '%1'.").arg(batch.reservedKeyword->text),
+                  {}});
+        return out.Data();
+    }
     if (batch.unknown) {
         WriteFailure(
             out, {UnknownStatement,

@@ -11,8 +11,15 @@ using Kind = Statement::Kind;
 
 // The number RAISERROR gives a message of its own.
 constexpr qint32 UserMessage = 50000;
+constexpr qint32 InvalidColumnName = 207;
 constexpr qint32 InvalidObjectName = 208;
+constexpr qint32 SelectPermissionDenied = 229;
+constexpr qint32 NoSuchProcedure = 2812;
+constexpr qint32 MultiPartNotBound = 4104;
+constexpr qint32 NoSuchParameter = 8145;
 constexpr qint32 QualifierNotCurrentDatabase = 15250;
+// sys.types' system_type_id of CLR types; TYPE_NAME of it is NULL.
+constexpr int ClrTypeId = 240;
 
 bool Same(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -28,8 +35,9 @@ StatementOutcome Failure(const ServerMessage& error) {
     return outcome;
 }
 
-StatementOutcome Failure(qint32 number, const QString& text, const QString& procedure = QString()) {
-    return Failure(ServerMessage{number, 1, 16, text, procedure});
+StatementOutcome Failure(qint32 number, const QString& text, const QString& procedure = QString(),
+                         quint8 severity = 16) {
+    return Failure(ServerMessage{number, 1, severity, text, procedure});
 }
 
 StatementOutcome Result(ResultSet result) {
@@ -38,71 +46,85 @@ StatementOutcome Result(ResultSet result) {
     return outcome;
 }
 
-// Names sorted as the server's case-insensitive collation sorts them.
-QStringList Sorted(QStringList names) {
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    return names;
-}
-
-ResultSet NameList(const QStringList& names) {
-    ResultSet result{{ResultColumns::SysName(QStringLiteral("Name"), false)}, {}};
-    for (const QString& name : Sorted(names))
-        result.rows << QList<ResultValue>{name};
-    return result;
+// Orders as the collation does: without letter case, or exactly.
+bool Before(const QString& a, const QString& b, bool caseSensitive) {
+    return a.compare(b, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) < 0;
 }
 
 StatementOutcome Databases(const Fixture& fixture) {
     QStringList names;
     for (const FixtureDatabase& database : fixture.databases)
         names << database.name;
-    return Result(NameList(names));
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString& a, const QString& b) { return Before(a, b, false); });
+    ResultSet result{{ResultColumns::SysName(QStringLiteral("name"), false)}, {}};
+    for (const QString& name : names)
+        result.rows << QList<ResultValue>{name};
+    return Result(result);
 }
 
+// The user tables of every schema, by name, then schema.
 StatementOutcome Tables(const Fixture& fixture, const QString& name) {
     const FixtureDatabase* database = fixture.Database(name);
     if (!database)
         return Failure(NoSuchDatabase(name));
     if (database->failTables)
         return Failure(UserMessage, *database->failTables);
-    QStringList names;
+    QList<const FixtureTable*> tables;
     for (const FixtureTable& table : database->tables)
-        names << table.name;
-    return Result(NameList(names));
-}
-
-StatementOutcome ColumnProbe(const FixtureDatabase& database, const QString& name) {
-    const FixtureTable* table = database.Table(name);
-    if (!table)
-        return Failure(InvalidObjectName, QStringLiteral("Invalid object name '%1'.").arg(name));
-    if (table->fail)
-        return Failure(UserMessage, *table->fail);
-    ResultSet result;
-    for (const FixtureColumn& column : table->columns)
-        result.columns << ProbeColumn(column, table->name);
+        tables << &table;
+    const bool exact = database->caseSensitive;
+    std::stable_sort(tables.begin(), tables.end(), [exact](const FixtureTable* a, const FixtureTable* b) {
+        if (a->name.compare(b->name, exact ? Qt::CaseSensitive : Qt::CaseInsensitive) != 0)
+            return Before(a->name, b->name, exact);
+        return Before(a->schema, b->schema, exact);
+    });
+    ResultSet result{{ResultColumns::SysName(QStringLiteral("SchemaName"), false),
+                      ResultColumns::SysName(QStringLiteral("TableName"), false)},
+                     {}};
+    for (const FixtureTable* table : tables)
+        result.rows << QList<ResultValue>{table->schema, table->name};
     return Result(result);
 }
 
-// fn_listextendedproperty('MS_Description', 'User' or 'Schema', 'dbo', 'table', T, 'column', C).
+StatementOutcome ColumnProbe(const FixtureDatabase& database, const QString& schema, const QString& name) {
+    const FixtureTable* table = database.Table(schema, name);
+    if (!table)
+        return Failure(InvalidObjectName, QStringLiteral("Invalid object name '%1.%2'.").arg(schema, name));
+    if (table->fail)
+        return Failure(UserMessage, *table->fail);
+    if (table->noSelect)
+        return Failure(SelectPermissionDenied,
+                       QStringLiteral("The SELECT permission was denied on the object '%1', database '%2', "
+                                      "schema '%3'.")
+                           .arg(table->name, database.name, table->schema),
+                       QString(), 14);
+    ResultSet result;
+    for (const FixtureColumn& column : table->columns)
+        result.columns << ProbeColumn(column, *table);
+    return Result(result);
+}
+
+// fn_listextendedproperty('MS_Description', 'SCHEMA' or 'USER', S, 'TABLE', T, 'COLUMN', C). The
+// property's name compares as the database's collation does, the level types without case.
 StatementOutcome ExtendedProperty(const FixtureDatabase& database,
                                   const QList<std::optional<QString>>& arguments) {
     ResultSet result{{ResultColumns::Variant(QStringLiteral("value"))}, {}};
-    const bool columnLevel = Same(arguments[0], "MS_Description") &&
-                             (Same(arguments[1], "User") || Same(arguments[1], "Schema")) &&
-                             Same(arguments[2], "dbo") && Same(arguments[3], "table") && arguments[4] &&
-                             Same(arguments[5], "column") && arguments[6];
-    const FixtureTable* table = columnLevel ? database.Table(*arguments[4]) : nullptr;
+    const bool columnLevel =
+        arguments[0] && database.SameName(*arguments[0], QStringLiteral("MS_Description")) &&
+        (Same(arguments[1], "SCHEMA") || Same(arguments[1], "USER")) && arguments[2] &&
+        Same(arguments[3], "TABLE") && arguments[4] && Same(arguments[5], "COLUMN") && arguments[6];
+    const FixtureTable* table = columnLevel ? database.Table(*arguments[2], *arguments[4]) : nullptr;
     const FixtureColumn* column = table ? table->Column(*arguments[6]) : nullptr;
     if (column && column->description)
         result.rows << QList<ResultValue>{*column->description};
     return Result(result);
 }
 
-// sp_pkeys: table_name, table_owner, table_qualifier.
+// sp_pkeys: table_name, table_owner (the login's default schema, dbo, when absent), table_qualifier.
 StatementOutcome PrimaryKeys(const FixtureDatabase& database,
                              const QList<std::optional<QString>>& arguments) {
-    const std::optional<QString>& owner = arguments[1];
+    const QString owner = arguments[1].value_or(QStringLiteral("dbo"));
     const std::optional<QString>& qualifier = arguments[2];
     if (qualifier && !Same(*qualifier, database.name))
         return Failure(
@@ -117,10 +139,9 @@ StatementOutcome PrimaryKeys(const FixtureDatabase& database,
                       ResultColumns::SmallInt(QStringLiteral("KEY_SEQ"), false),
                       ResultColumns::SysName(QStringLiteral("PK_NAME"), true)},
                      {}};
-    const FixtureTable* table = database.Table(*arguments[0]);
-    if (table && (!owner || Same(owner, "dbo"))) {
+    if (const FixtureTable* table = database.Table(owner, *arguments[0])) {
         for (qsizetype i = 0; i < table->primaryKey.size(); ++i)
-            result.rows << QList<ResultValue>{database.name, QStringLiteral("dbo"),
+            result.rows << QList<ResultValue>{database.name, table->schema,
                                               table->name,   table->primaryKey[i],
                                               qint64(i + 1), QStringLiteral("PK_") + table->name};
     }
@@ -133,11 +154,11 @@ StatementOutcome PrimaryKeys(const FixtureDatabase& database,
 QList<std::pair<qint64, const FixtureTable*>> ListedTables(const FixtureDatabase& database,
                                                            QList<ListedTable> listed) {
     std::stable_sort(listed.begin(), listed.end(),
-                     [](const ListedTable& a, const ListedTable& b) { return a.first < b.first; });
+                     [](const ListedTable& a, const ListedTable& b) { return a.ordinal < b.ordinal; });
     QList<std::pair<qint64, const FixtureTable*>> tables;
     for (const ListedTable& entry : listed)
-        if (const FixtureTable* table = database.Table(entry.second))
-            tables << std::pair{entry.first, table};
+        if (const FixtureTable* table = database.Table(entry.schema, entry.name))
+            tables << std::pair{entry.ordinal, table};
     return tables;
 }
 
@@ -154,19 +175,24 @@ StatementOutcome Bulk(Kind kind, const FixtureDatabase& database, const QList<Li
         result.columns = {ordinalColumn,
                           nameColumn,
                           ResultColumns::SysName(QStringLiteral("TypeName"), true),
+                          ResultColumns::TinyInt(QStringLiteral("SystemTypeId"), false),
                           ResultColumns::SmallInt(QStringLiteral("MaxLength"), false),
                           ResultColumns::TinyInt(QStringLiteral("Precision"), false),
                           ResultColumns::TinyInt(QStringLiteral("Scale"), false),
                           ResultColumns::Int(QStringLiteral("IsIdentity"), true)};
         for (const auto& [ordinal, table] : tables)
-            for (const FixtureColumn& column : table->columns)
-                result.rows << QList<ResultValue>{ordinal,
-                                                  column.name,
-                                                  SqlTypes::Name(column.declared.type),
-                                                  qint64(SqlTypes::MaxLength(column.declared)),
-                                                  qint64(SqlTypes::Precision(column.declared)),
-                                                  qint64(SqlTypes::Scale(column.declared)),
-                                                  qint64(column.identity ? 1 : 0)};
+            for (const FixtureColumn& column : table->columns) {
+                const int typeId = SqlTypes::SystemTypeId(column.declared.type);
+                result.rows << QList<ResultValue>{
+                    ordinal,
+                    column.name,
+                    typeId == ClrTypeId ? ResultValue() : ResultValue(SqlTypes::Name(column.declared.type)),
+                    qint64(typeId),
+                    qint64(SqlTypes::MaxLength(column.declared)),
+                    qint64(SqlTypes::Precision(column.declared)),
+                    qint64(SqlTypes::Scale(column.declared)),
+                    qint64(column.identity ? 1 : 0)};
+            }
         break;
     case Kind::BulkKeys:
         result.columns = {ordinalColumn, nameColumn};
@@ -174,13 +200,26 @@ StatementOutcome Bulk(Kind kind, const FixtureDatabase& database, const QList<Li
             if (!table->primaryKey.isEmpty())
                 result.rows << QList<ResultValue>{ordinal, table->primaryKey.first()};
         break;
-    default:
+    case Kind::BulkDescriptions:
         result.columns = {ordinalColumn, nameColumn,
                           ResultColumns::NVarChar(QStringLiteral("Description"), 4000, true)};
         for (const auto& [ordinal, table] : tables)
             for (const FixtureColumn& column : table->columns)
                 if (column.description)
                     result.rows << QList<ResultValue>{ordinal, column.name, *column.description};
+        break;
+    default:
+        // HAS_PERMS_BY_NAME is NULL for a table that is not there, so it is listed too.
+        result.columns = {ordinalColumn};
+        for (const ListedTable& entry : listed) {
+            const FixtureTable* table = database.Table(entry.schema, entry.name);
+            if (!table || table->noSelect)
+                result.rows << QList<ResultValue>{entry.ordinal};
+        }
+        std::stable_sort(result.rows.begin(), result.rows.end(),
+                         [](const QList<ResultValue>& a, const QList<ResultValue>& b) {
+                             return std::get<qint64>(a[0]) < std::get<qint64>(b[0]);
+                         });
         break;
     }
     return Result(result);
@@ -194,6 +233,64 @@ StatementOutcome Use(const Fixture& fixture, const QString& name) {
     outcome.database = database->name;
     outcome.infos << DatabaseChangedTo(database->name);
     return outcome;
+}
+
+// The dotted name that the token at belongs to, as written: "sys.Columns".
+QString DottedName(const QList<SqlToken>& tokens, qsizetype at, qsizetype& first) {
+    first = at;
+    while (first >= 2 && tokens[first - 1].IsSymbol('.'))
+        first -= 2;
+    qsizetype last = at;
+    while (last + 2 < tokens.size() && tokens[last + 1].IsSymbol('.'))
+        last += 2;
+    QStringList parts;
+    for (qsizetype i = first; i <= last; i += 2)
+        parts << tokens[i].text;
+    return parts.join(u'.');
+}
+
+// Under a case-sensitive collation a name of the catalog written in another letter case is not
+// found: the error the server gives for the first such name, if any.
+std::optional<ServerMessage> ExactCaseError(const Statement& statement) {
+    const QList<SqlToken>& tokens = statement.tokens;
+    if (statement.kind == Kind::PrimaryKeys) {
+        for (const SqlToken& token : tokens) {
+            if (token.IsWord("sp_pkeys") && token.text != QLatin1String("sp_pkeys"))
+                return ServerMessage{NoSuchProcedure,
+                                     62,
+                                     16,
+                                     QStringLiteral("Could not find stored procedure '%1'.").arg(token.text),
+                                     {}};
+            if (token.kind == SqlToken::Kind::Word && token.text.startsWith(u'@') &&
+                token.text != token.text.toLower())
+                return ServerMessage{
+                    NoSuchParameter, 1, 16,
+                    QStringLiteral("%1 is not a parameter for procedure sp_pkeys.").arg(token.text),
+                    QStringLiteral("sp_pkeys")};
+        }
+        return std::nullopt;
+    }
+    if (!statement.pattern)
+        return std::nullopt;
+    SqlCaptures captures;
+    qsizetype failedAt = 0;
+    if (statement.pattern->Match(tokens, 0, captures, NameCase::Exact, &failedAt) ||
+        failedAt >= tokens.size())
+        return std::nullopt;
+    qsizetype first = failedAt;
+    const QString name = DottedName(tokens, failedAt, first);
+    const bool object = first > 0 && (tokens[first - 1].IsWord("FROM") || tokens[first - 1].IsWord("JOIN"));
+    if (object)
+        return ServerMessage{
+            InvalidObjectName, 1, 16, QStringLiteral("Invalid object name '%1'.").arg(name), {}};
+    if (failedAt + 1 < tokens.size() && tokens[failedAt + 1].IsSymbol('.'))
+        return ServerMessage{MultiPartNotBound,
+                             1,
+                             16,
+                             QStringLiteral("The multi-part identifier \"%1\" could not be bound.").arg(name),
+                             {}};
+    return ServerMessage{
+        InvalidColumnName, 1, 16, QStringLiteral("Invalid column name '%1'.").arg(tokens[failedAt].text), {}};
 }
 } // namespace
 
@@ -214,15 +311,20 @@ StatementOutcome AnswerStatement(const Statement& statement, const Fixture& fixt
                                  const QString& database) {
     const FixtureDatabase* current = fixture.Database(database);
     // The current database may have gone with a new fixture; it then has no tables.
-    const FixtureDatabase gone{database, std::nullopt, {}};
+    const FixtureDatabase gone{database, std::nullopt, false, {}};
     const FixtureDatabase& inUse = current ? *current : gone;
+    const FixtureDatabase* named =
+        statement.kind == Kind::Tables ? fixture.Database(statement.name) : nullptr;
+    if (inUse.caseSensitive || (named && named->caseSensitive))
+        if (std::optional<ServerMessage> error = ExactCaseError(statement))
+            return Failure(*error);
     switch (statement.kind) {
     case Kind::Databases:
         return Databases(fixture);
     case Kind::Tables:
         return Tables(fixture, statement.name);
     case Kind::ColumnProbe:
-        return ColumnProbe(inUse, statement.name);
+        return ColumnProbe(inUse, statement.schema, statement.name);
     case Kind::ExtendedProperty:
         return ExtendedProperty(inUse, statement.arguments);
     case Kind::PrimaryKeys:
@@ -230,6 +332,7 @@ StatementOutcome AnswerStatement(const Statement& statement, const Fixture& fixt
     case Kind::BulkColumns:
     case Kind::BulkKeys:
     case Kind::BulkDescriptions:
+    case Kind::BulkNoSelect:
         return Bulk(statement.kind, inUse, statement.tables);
     case Kind::Use:
         return Use(fixture, statement.name);

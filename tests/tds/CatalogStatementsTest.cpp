@@ -3,6 +3,7 @@
 #include "OdbcClient.h"
 #include "tds/FixtureServer.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -80,6 +81,48 @@ const TypeCase Types[] = {
     {"uniqueidentifier", "", "uniqueidentifier", 36, 16, 0, 0},
 };
 
+CatalogTable Dbo(const QString& name) {
+    return {QStringLiteral("dbo"), name};
+}
+
+// sys.types' system_type_id of each type (CLR types share 240).
+int SystemTypeId(const QString& type) {
+    static const QHash<QString, int> ids{{"int", 56},
+                                         {"bigint", 127},
+                                         {"smallint", 52},
+                                         {"tinyint", 48},
+                                         {"bit", 104},
+                                         {"decimal", 106},
+                                         {"numeric", 108},
+                                         {"money", 60},
+                                         {"smallmoney", 122},
+                                         {"float", 62},
+                                         {"real", 59},
+                                         {"date", 40},
+                                         {"time", 41},
+                                         {"datetime", 61},
+                                         {"datetime2", 42},
+                                         {"smalldatetime", 58},
+                                         {"char", 175},
+                                         {"varchar", 167},
+                                         {"nchar", 239},
+                                         {"nvarchar", 231},
+                                         {"text", 35},
+                                         {"ntext", 99},
+                                         {"binary", 173},
+                                         {"varbinary", 165},
+                                         {"image", 34},
+                                         {"uniqueidentifier", 36},
+                                         {"hierarchyid", 240},
+                                         {"geometry", 240},
+                                         {"geography", 240},
+                                         {"xml", 241},
+                                         {"datetimeoffset", 43},
+                                         {"sql_variant", 98},
+                                         {"timestamp", 189}};
+    return ids.value(type, -1);
+}
+
 QString Declaration(const TypeCase& type) {
     QString declaration = QStringLiteral(R"("type":"%1")").arg(QLatin1String(type.type));
     if (*type.size)
@@ -126,18 +169,22 @@ class CatalogStatementsTest : public ::testing::Test {
 TEST_F(CatalogStatementsTest, DatabasesAndTablesComeSortedByName) {
     const OdbcResult databases = Only(Statements::Databases());
     ASSERT_EQ(databases.columns.size(), 1);
-    EXPECT_EQ(databases.columns[0].name, "Name");
+    EXPECT_EQ(databases.columns[0].name, "name");
     EXPECT_EQ(databases.columns[0].typeName, "nvarchar");
     EXPECT_EQ(Values(databases, 0), (QStringList{"Shop", "Stock"}));
-    EXPECT_EQ(Values(Only(Statements::Tables(QStringLiteral("shop"))), 0),
-              (QStringList{"audit", "Orders", "Users"}));
-    EXPECT_EQ(Values(Only(Statements::Tables(QStringLiteral("Stock"))), 0), QStringList{"Items"});
+    const OdbcResult tables = Only(Statements::Tables(QStringLiteral("shop")));
+    ASSERT_EQ(tables.columns.size(), 2);
+    EXPECT_EQ(tables.columns[0].name, "SchemaName");
+    EXPECT_EQ(tables.columns[1].name, "TableName");
+    EXPECT_EQ(Values(tables, 1), (QStringList{"audit", "Orders", "Users"}));
+    EXPECT_EQ(Values(tables, 0), (QStringList{"dbo", "dbo", "dbo"}));
+    EXPECT_EQ(Values(Only(Statements::Tables(QStringLiteral("Stock"))), 1), QStringList{"Items"});
     EXPECT_TRUE(Only(Statements::Tables(QStringLiteral("master"))).rows.isEmpty());
 }
 
 TEST_F(CatalogStatementsTest, ProbeReportsEachTypeAsSqlServerDoes) {
     FServer.SetFixture(TypesFixture());
-    const OdbcResult probe = Only(Statements::ColumnProbe(QStringLiteral("Types")));
+    const OdbcResult probe = Only(Statements::ColumnProbe(Dbo(QStringLiteral("Types"))));
     EXPECT_TRUE(probe.rows.isEmpty());
     ASSERT_EQ(probe.columns.size(), 2 * qsizetype(std::size(Types)) + 1);
     for (qsizetype i = 0; i < qsizetype(std::size(Types)); ++i) {
@@ -161,40 +208,46 @@ TEST_F(CatalogStatementsTest, ProbeReportsEachTypeAsSqlServerDoes) {
 
 TEST_F(CatalogStatementsTest, BulkColumnsGiveSysColumnsFacts) {
     FServer.SetFixture(TypesFixture());
-    const OdbcReply reply = Run(Statements::BulkColumns({QStringLiteral("Types")}));
-    ASSERT_EQ(reply.results.size(), 3);
+    const OdbcReply reply = Run(Statements::BulkColumns({Dbo(QStringLiteral("Types"))}));
+    ASSERT_EQ(reply.results.size(), 4);
     const OdbcResult& columns = reply.results[0];
     ASSERT_EQ(columns.rows.size(), 2 * qsizetype(std::size(Types)) + 1);
     for (qsizetype i = 0; i < qsizetype(std::size(Types)); ++i) {
         const TypeCase& type = Types[i];
         SCOPED_TRACE(Declaration(type).toStdString());
+        const int typeId = SystemTypeId(QLatin1String(type.type));
+        // TYPE_NAME of a CLR type's system_type_id is NULL.
+        const std::optional<QString> typeName =
+            typeId == 240 ? std::nullopt : std::optional<QString>(QLatin1String(type.type));
         for (const char* prefix : {"c", "n"})
             EXPECT_EQ(columns.rows[2 * i + (*prefix == 'n' ? 1 : 0)],
                       (QList<std::optional<QString>>{
-                          "0", QLatin1String(prefix) + QString::number(i), QLatin1String(type.type),
+                          "0", QLatin1String(prefix) + QString::number(i), typeName, QString::number(typeId),
                           QString::number(type.maxLength), QString::number(type.precision),
                           QString::number(type.scale), "0"}));
     }
     EXPECT_EQ(columns.rows.last(),
-              (QList<std::optional<QString>>{"0", "Auto", "decimal", "9", "12", "0", "1"}));
+              (QList<std::optional<QString>>{"0", "Auto", "decimal", "106", "9", "12", "0", "1"}));
+    EXPECT_TRUE(reply.results[3].rows.isEmpty()) << "the table may be selected from";
 }
 
 TEST_F(CatalogStatementsTest, BulkBatchAnswersByTableOrdinal) {
     const OdbcReply reply = Run(Statements::BulkColumns(
-        {QStringLiteral("Orders"), QStringLiteral("Missing"), QStringLiteral("USERS")}));
-    ASSERT_EQ(reply.results.size(), 3);
+        {Dbo(QStringLiteral("Orders")), Dbo(QStringLiteral("Missing")), Dbo(QStringLiteral("USERS"))}));
+    ASSERT_EQ(reply.results.size(), 4);
     const OdbcResult& columns = reply.results[0];
     QStringList names;
     for (const OdbcColumn& column : columns.columns)
         names << column.name;
-    EXPECT_EQ(names, (QStringList{"Ordinal", "ColumnName", "TypeName", "MaxLength", "Precision", "Scale",
-                                  "IsIdentity"}));
-    EXPECT_EQ(columns.columns[3].typeName, "smallint");
-    EXPECT_EQ(columns.columns[4].typeName, "tinyint");
+    EXPECT_EQ(names, (QStringList{"Ordinal", "ColumnName", "TypeName", "SystemTypeId", "MaxLength",
+                                  "Precision", "Scale", "IsIdentity"}));
+    EXPECT_EQ(columns.columns[3].typeName, "tinyint");
+    EXPECT_EQ(columns.columns[4].typeName, "smallint");
+    EXPECT_EQ(columns.columns[5].typeName, "tinyint");
     EXPECT_EQ(Values(columns, 0), (QStringList{"0", "0", "2", "2", "2", "2"}));
     EXPECT_EQ(Values(columns, 1), (QStringList{"No", "Price", "ID", "Region", "Name", "Note"}));
     EXPECT_EQ(Values(columns, 2), (QStringList{"bigint", "decimal", "int", "smallint", "nvarchar", "ntext"}));
-    EXPECT_EQ(Values(columns, 6), (QStringList{"1", "0", "1", "0", "0", "0"}));
+    EXPECT_EQ(Values(columns, 7), (QStringList{"1", "0", "1", "0", "0", "0"}));
 
     const OdbcResult& keys = reply.results[1];
     EXPECT_EQ(keys.columns.size(), 2);
@@ -208,26 +261,35 @@ TEST_F(CatalogStatementsTest, BulkBatchAnswersByTableOrdinal) {
     EXPECT_EQ(Values(descriptions, 0), (QStringList{"0", "2", "2"}));
     EXPECT_EQ(Values(descriptions, 1), (QStringList{"Price", "Region", "Name"}));
     EXPECT_EQ(Values(descriptions, 2), (QStringList{"单价", "地区", "姓名"}));
+
+    const OdbcResult& refused = reply.results[3];
+    EXPECT_EQ(Values(refused, 0), QStringList{"1"}) << "HAS_PERMS_BY_NAME of a missing table is NULL";
 }
 
 TEST_F(CatalogStatementsTest, DescriptionsComeAsSqlVariant) {
-    const OdbcResult named = Only(Statements::FieldRemark(QStringLiteral("Users"), QStringLiteral("name")));
+    const OdbcResult named =
+        Only(Statements::FieldRemark(Dbo(QStringLiteral("Users")), QStringLiteral("name")));
     ASSERT_EQ(named.columns.size(), 1);
     EXPECT_EQ(named.columns[0].name, "value");
     EXPECT_EQ(named.columns[0].typeName, "sql_variant");
     EXPECT_EQ(Values(named, 0), QStringList{"姓名"});
     for (const auto& [table, column] :
          {std::pair{"Users", "Note"}, {"Users", "Missing"}, {"Missing", "Name"}})
-        EXPECT_TRUE(Only(Statements::FieldRemark(QLatin1String(table), QLatin1String(column))).rows.isEmpty())
+        EXPECT_TRUE(
+            Only(Statements::FieldRemark(Dbo(QLatin1String(table)), QLatin1String(column))).rows.isEmpty())
             << table << "." << column;
+    EXPECT_TRUE(Only(Statements::FieldRemark({QStringLiteral("Sales"), QStringLiteral("Users")},
+                                             QStringLiteral("Name")))
+                    .rows.isEmpty())
+        << "another schema";
     EXPECT_TRUE(
-        Only(QStringLiteral("SELECT value FROM ::fn_listextendedproperty('Other', 'User', 'dbo', 'table', "
+        Only(QStringLiteral("SELECT value FROM sys.fn_listextendedproperty('Other', 'User', 'dbo', 'table', "
                             "N'Users', 'column', N'Name')"))
             .rows.isEmpty());
 }
 
 TEST_F(CatalogStatementsTest, PrimaryKeysComeBySequence) {
-    const OdbcReply reply = Run(Statements::PrimaryKey(QStringLiteral("users")));
+    const OdbcReply reply = Run(Statements::PrimaryKey(Dbo(QStringLiteral("users"))));
     ASSERT_EQ(reply.results.size(), 1);
     const OdbcResult& keys = reply.results[0];
     QStringList names;
@@ -239,8 +301,8 @@ TEST_F(CatalogStatementsTest, PrimaryKeysComeBySequence) {
     EXPECT_EQ(keys.rows[0],
               (QList<std::optional<QString>>{"Shop", "dbo", "Users", "Region", "1", "PK_Users"}));
     EXPECT_EQ(keys.rows[1], (QList<std::optional<QString>>{"Shop", "dbo", "Users", "ID", "2", "PK_Users"}));
-    EXPECT_TRUE(Only(Statements::PrimaryKey(QStringLiteral("audit"))).rows.isEmpty());
-    EXPECT_TRUE(Only(Statements::PrimaryKey(QStringLiteral("Missing"))).rows.isEmpty());
+    EXPECT_TRUE(Only(Statements::PrimaryKey(Dbo(QStringLiteral("audit")))).rows.isEmpty());
+    EXPECT_TRUE(Only(Statements::PrimaryKey(Dbo(QStringLiteral("Missing")))).rows.isEmpty());
     EXPECT_TRUE(Only(QStringLiteral("sp_pkeys @table_name=N'Users', @table_owner=N'sales'")).rows.isEmpty());
     EXPECT_TRUE(ErrorOf([&] {
                     Run(QStringLiteral("sp_pkeys N'Users', NULL, N'Stock'"));
@@ -248,46 +310,52 @@ TEST_F(CatalogStatementsTest, PrimaryKeysComeBySequence) {
 }
 
 TEST_F(CatalogStatementsTest, StatementsReadTheCurrentDatabase) {
-    EXPECT_EQ(Only(Statements::ColumnProbe(QStringLiteral("Users"))).columns.size(), 4);
-    EXPECT_EQ(Values(Only(Statements::PrimaryKey(QStringLiteral("Users"))), 0),
+    EXPECT_EQ(Only(Statements::ColumnProbe(Dbo(QStringLiteral("Users")))).columns.size(), 4);
+    EXPECT_EQ(Values(Only(Statements::PrimaryKey(Dbo(QStringLiteral("Users")))), 0),
               (QStringList{"Shop", "Shop"}));
     const OdbcReply use = Run(QStringLiteral("USE [stock]"));
     EXPECT_TRUE(use.results.isEmpty());
     EXPECT_EQ(use.messages.join(u'\n'), "01000: [FreeTDS][SQL Server]Changed database context to 'Stock'.");
     EXPECT_EQ(Connection().CurrentCatalog(), "Stock");
-    EXPECT_EQ(Only(Statements::ColumnProbe(QStringLiteral("Items"))).columns.value(0).typeName, "char");
-    EXPECT_EQ(ErrorOf([&] { Run(Statements::ColumnProbe(QStringLiteral("Users"))); }),
-              "42S02: [FreeTDS][SQL Server]Invalid object name 'Users'.");
-    EXPECT_TRUE(Only(Statements::PrimaryKey(QStringLiteral("Users"))).rows.isEmpty());
+    EXPECT_EQ(Only(Statements::ColumnProbe(Dbo(QStringLiteral("Items")))).columns.value(0).typeName, "char");
+    EXPECT_EQ(ErrorOf([&] { Run(Statements::ColumnProbe(Dbo(QStringLiteral("Users")))); }),
+              "42S02: [FreeTDS][SQL Server]Invalid object name 'dbo.Users'.");
+    EXPECT_TRUE(Only(Statements::PrimaryKey(Dbo(QStringLiteral("Users")))).rows.isEmpty());
     EXPECT_TRUE(
-        Only(Statements::FieldRemark(QStringLiteral("Users"), QStringLiteral("Name"))).rows.isEmpty());
-    EXPECT_TRUE(Run(Statements::BulkColumns({QStringLiteral("Users")})).results.value(0).rows.isEmpty());
+        Only(Statements::FieldRemark(Dbo(QStringLiteral("Users")), QStringLiteral("Name"))).rows.isEmpty());
+    EXPECT_TRUE(Run(Statements::BulkColumns({Dbo(QStringLiteral("Users"))})).results.value(0).rows.isEmpty());
 }
 
 TEST(CatalogNames, BlanksQuotesBracketsAndChineseRoundTrip) {
     const QString database = QStringLiteral("My Shop's ]数据库");
     const QString table = QStringLiteral("Us]er's 表");
     const QString column = QStringLiteral("Na me]'\"列");
+    const QString schema = QStringLiteral("Sch.e]ma 's");
     const QJsonObject columnObject{
         {"name", column}, {"type", "nvarchar"}, {"length", 20}, {"description", "描述 'x'"}};
-    const QJsonObject tableObject{
-        {"name", table}, {"primaryKey", QJsonArray{column}}, {"columns", QJsonArray{columnObject}}};
+    const QJsonObject tableObject{{"name", table},
+                                  {"schema", schema},
+                                  {"primaryKey", QJsonArray{column}},
+                                  {"columns", QJsonArray{columnObject}}};
     const QJsonObject databaseObject{{"name", database}, {"tables", QJsonArray{tableObject}}};
     const QByteArray fixture = QJsonDocument(QJsonObject{{"databases", QJsonArray{databaseObject}}}).toJson();
     FixtureServer server(fixture);
     OdbcConnection connection({server.Start(), "sa", "pw", database});
     EXPECT_EQ(connection.CurrentCatalog(), database);
     EXPECT_EQ(Values(connection.Execute(Statements::Databases()).results.value(0), 0), QStringList{database});
-    EXPECT_EQ(Values(connection.Execute(Statements::Tables(database)).results.value(0), 0),
+    EXPECT_EQ(Values(connection.Execute(Statements::Tables(database)).results.value(0), 1),
               QStringList{table});
-    EXPECT_EQ(connection.Execute(Statements::ColumnProbe(table)).results.value(0).columns.value(0).name,
+    EXPECT_EQ(Values(connection.Execute(Statements::Tables(database)).results.value(0), 0),
+              QStringList{schema});
+    const CatalogTable listed{schema, table};
+    EXPECT_EQ(connection.Execute(Statements::ColumnProbe(listed)).results.value(0).columns.value(0).name,
               column);
-    EXPECT_EQ(Values(connection.Execute(Statements::FieldRemark(table, column)).results.value(0), 0),
+    EXPECT_EQ(Values(connection.Execute(Statements::FieldRemark(listed, column)).results.value(0), 0),
               QStringList{"描述 'x'"});
-    EXPECT_EQ(Values(connection.Execute(Statements::PrimaryKey(table)).results.value(0), 3),
+    EXPECT_EQ(Values(connection.Execute(Statements::PrimaryKey(listed)).results.value(0), 3),
               QStringList{column});
-    const OdbcReply bulk = connection.Execute(Statements::BulkColumns({table}));
-    ASSERT_EQ(bulk.results.size(), 3);
+    const OdbcReply bulk = connection.Execute(Statements::BulkColumns({listed}));
+    ASSERT_EQ(bulk.results.size(), 4);
     EXPECT_EQ(Values(bulk.results[0], 1), QStringList{column});
     EXPECT_EQ(Values(bulk.results[1], 1), QStringList{column});
     EXPECT_EQ(Values(bulk.results[2], 2), QStringList{"描述 'x'"});
@@ -307,11 +375,11 @@ TEST_F(CatalogStatementsTest, FailuresCarryTheirMessages) {
         const char* message;
     } cases[] = {
         {Statements::Tables(QStringLiteral("Shop")), "[FreeTDS][SQL Server]no permission to list tables"},
-        {Statements::ColumnProbe(QStringLiteral("Bad")), "[FreeTDS][SQL Server]table Bad is locked"},
-        {Statements::BulkColumns({QStringLiteral("Good"), QStringLiteral("Bad")}),
+        {Statements::ColumnProbe(Dbo(QStringLiteral("Bad"))), "[FreeTDS][SQL Server]table Bad is locked"},
+        {Statements::BulkColumns({Dbo(QStringLiteral("Good")), Dbo(QStringLiteral("Bad"))}),
          "[FreeTDS][SQL Server]table Bad is locked"},
-        {Statements::ColumnProbe(QStringLiteral("Missing")),
-         "[FreeTDS][SQL Server]Invalid object name 'Missing'."},
+        {Statements::ColumnProbe(Dbo(QStringLiteral("Missing"))),
+         "[FreeTDS][SQL Server]Invalid object name 'dbo.Missing'."},
         {Statements::Tables(QStringLiteral("Nowhere")),
          "[FreeTDS][SQL Server]Database 'Nowhere' does not exist. Make sure that the name is entered "
          "correctly."},
@@ -328,8 +396,8 @@ TEST_F(CatalogStatementsTest, FailuresCarryTheirMessages) {
                                                                   << error.toStdString();
     }
     EXPECT_EQ(Connection().CurrentCatalog(), "Shop") << "a batch that does not compile runs nothing";
-    EXPECT_EQ(Only(Statements::ColumnProbe(QStringLiteral("Good"))).columns.size(), 1);
-    EXPECT_EQ(Values(Only(Statements::PrimaryKey(QStringLiteral("Bad"))), 3), QStringList{"A"});
-    EXPECT_EQ(Values(Only(Statements::FieldRemark(QStringLiteral("Bad"), QStringLiteral("A"))), 0),
+    EXPECT_EQ(Only(Statements::ColumnProbe(Dbo(QStringLiteral("Good")))).columns.size(), 1);
+    EXPECT_EQ(Values(Only(Statements::PrimaryKey(Dbo(QStringLiteral("Bad")))), 3), QStringList{"A"});
+    EXPECT_EQ(Values(Only(Statements::FieldRemark(Dbo(QStringLiteral("Bad")), QStringLiteral("A"))), 0),
               QStringList{"d"});
 }

@@ -1,8 +1,12 @@
 #include "OdbcClient.h"
 #include "catalog/CatalogStatements.h"
 #include "tds/FixtureServer.h"
+#include "tds/TdsPackets.h"
+#include "tds/TdsTokens.h"
+#include "tds/TdsWriter.h"
 
 #include <QElapsedTimer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -24,8 +28,79 @@ QByteArray Delayed(int delayMs) {
 }
 
 qsizetype ProbedColumns(OdbcConnection& connection, const QString& table) {
-    return connection.Execute(Statements::ColumnProbe(table)).results.value(0).columns.size();
+    return connection.Execute(Statements::ColumnProbe({QStringLiteral("dbo"), table}))
+        .results.value(0)
+        .columns.size();
 }
+
+// A client that speaks TDS itself, for what the driver never sends on its own; logged in to "Shop".
+class RawClient {
+  public:
+    explicit RawClient(quint16 port) {
+        FSocket.connectToHost(QHostAddress::LocalHost, port);
+        if (!FSocket.waitForConnected(5000))
+            throw std::runtime_error("cannot reach the fixture server");
+        Send(PacketType::Prelogin, QByteArray());
+        Reply();
+        Send(PacketType::Login7, Login7());
+        Reply();
+    }
+
+    void Send(quint8 type, const QByteArray& payload) {
+        FSocket.write(ToPackets(type, payload, 4096, 0));
+        FSocket.flush();
+    }
+
+    // A SQL batch after an ALL_HEADERS block of no headers.
+    void Batch(const QString& sql) {
+        TdsWriter out;
+        out.ULong(4);
+        out.Ucs2(sql);
+        Send(PacketType::SqlBatch, out.Data());
+    }
+
+    // The tokens of the server's next message; empty when none comes within the time.
+    QByteArray Reply(int waitMs = 5000) {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            if (std::optional<TdsMessage> message = FReader.Next())
+                return message->payload;
+            const int left = waitMs - int(timer.elapsed());
+            if (left <= 0 || !FSocket.waitForReadyRead(left))
+                return QByteArray();
+            FReader.Append(FSocket.readAll());
+        }
+    }
+
+  private:
+    // LOGIN7 of TDS 7.4 with every field empty but the database.
+    static QByteArray Login7() {
+        constexpr int FixedPart = 94;
+        const QString database = QStringLiteral("Shop");
+        TdsWriter out;
+        out.ULong(FixedPart + database.size() * 2);
+        out.ULong(0x74000004);
+        out.ULong(4096);
+        while (out.Size() < 36)
+            out.Byte(0);
+        for (int field = 36; field < 72; field += 4) {
+            out.UShort(FixedPart);
+            out.UShort(field == 68 ? quint16(database.size()) : 0);
+        }
+        while (out.Size() < FixedPart)
+            out.Byte(0);
+        out.Ucs2(database);
+        return out.Data();
+    }
+
+    QTcpSocket FSocket;
+    MessageReader FReader;
+};
+
+// DONE tokens: 0xFD, the status (final; the attention bit), CurCmd none, no row count.
+const QByteArray FinalDone = QByteArray::fromHex("fd000000000000000000000000");
+const QByteArray AttentionDone = QByteArray::fromHex("fd200000000000000000000000");
 } // namespace
 
 TEST(Login, AcceptedOrRefusedAsSqlServerDoes) {
@@ -156,6 +231,28 @@ TEST(Fixture, QueryTimeoutCancelsADelayedRequest) {
     EXPECT_EQ(server.RequestsServed(), 2) << "a cancelled request is not served";
 }
 
+// The request being answered ends (a final DONE, which SQL Server may send before acknowledging),
+// then the acknowledgement comes as a message of its own; an attention after the reply is
+// acknowledged too. The driver sends no attention when it has the whole reply, so a raw client does.
+TEST(Fixture, AttentionIsAnsweredAsSqlServerAnswersIt) {
+    FixtureServer server(Delayed(0));
+    RawClient client(server.Start());
+    server.SetFixture(Delayed(60000));
+    client.Batch(Statements::Databases());
+    client.Send(PacketType::Attention, QByteArray());
+    EXPECT_EQ(client.Reply().toHex(), FinalDone.toHex()) << "the request cut off";
+    EXPECT_EQ(client.Reply().toHex(), AttentionDone.toHex()) << "the acknowledgement";
+
+    server.SetFixture(Delayed(0));
+    client.Batch(Statements::Databases());
+    const QByteArray reply = client.Reply();
+    EXPECT_TRUE(reply.startsWith(char(Token::ColMetadata)))
+        << "its own answer: " << reply.toHex().toStdString();
+    client.Send(PacketType::Attention, QByteArray());
+    EXPECT_EQ(client.Reply().toHex(), AttentionDone.toHex()) << "an attention after the reply";
+    EXPECT_EQ(client.Reply(300), QByteArray()) << "and nothing more";
+}
+
 TEST(Fixture, ReplacedBetweenSteps) {
     FixtureServer server(Delayed(0));
     EXPECT_EQ(server.Port(), 0);
@@ -170,7 +267,7 @@ TEST(Fixture, ReplacedBetweenSteps) {
     server.SetFixture(R"({"databases":[]})");
     EXPECT_TRUE(ErrorOf([&] {
                     ProbedColumns(connection, QStringLiteral("Users"));
-                }).contains(QStringLiteral("Invalid object name 'Users'.")))
+                }).contains(QStringLiteral("Invalid object name 'dbo.Users'.")))
         << "the current database went with the old fixture";
 }
 

@@ -19,9 +19,14 @@ constexpr int MaxFractionDigits = 7;
     throw VorlanError(ErrorKind::Other, QStringLiteral("Bad fixture: %1%2").arg(where, fault));
 }
 
-template <typename T> const T* ByName(const QList<T>& items, const QString& name) {
+Qt::CaseSensitivity Casing(bool caseSensitive) {
+    return caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+}
+
+template <typename T>
+const T* ByName(const QList<T>& items, const QString& name, bool caseSensitive = false) {
     for (const T& item : items)
-        if (item.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (item.name.compare(name, Casing(caseSensitive)) == 0)
             return &item;
     return nullptr;
 }
@@ -61,8 +66,8 @@ class Reader {
         return String(key);
     }
 
-    QString Name() const {
-        const QString name = String("name");
+    QString Name(const char* key = "name") const {
+        const QString name = String(key);
         if (name.isEmpty() || name.size() > NameLimit)
             Fail(FWhere, QStringLiteral("a name has 1 to %1 characters").arg(NameLimit));
         return name;
@@ -168,7 +173,8 @@ bool TakesIdentity(const DeclaredType& declared) {
     }
 }
 
-FixtureColumn ReadColumn(const QJsonValue& value, const QString& where, const QStringList& keyNames) {
+FixtureColumn ReadColumn(const QJsonValue& value, const QString& where, const QStringList& keyNames,
+                         bool caseSensitive) {
     const Reader reader(value, where);
     reader.Allow({"name", "type", "length", "precision", "scale", "identity", "nullable", "description"});
     FixtureColumn column;
@@ -179,7 +185,7 @@ FixtureColumn ReadColumn(const QJsonValue& value, const QString& where, const QS
     if (column.identity && !TakesIdentity(column.declared))
         Fail(named.Where(),
              QStringLiteral("%1 cannot be an identity").arg(SqlTypes::Name(column.declared.type)));
-    const bool key = keyNames.contains(column.name, Qt::CaseInsensitive);
+    const bool key = keyNames.contains(column.name, Casing(caseSensitive));
     column.nullable = named.Boolean("nullable", !column.identity && !key);
     if (column.nullable && (column.identity || key))
         Fail(named.Where(), QStringLiteral("an identity or key column is not nullable"));
@@ -187,13 +193,17 @@ FixtureColumn ReadColumn(const QJsonValue& value, const QString& where, const QS
     return column;
 }
 
-FixtureTable ReadTable(const QJsonValue& value, const QString& where) {
+FixtureTable ReadTable(const QJsonValue& value, const QString& where, bool caseSensitive) {
     const Reader reader(value, where);
-    reader.Allow({"name", "fail", "primaryKey", "columns"});
+    reader.Allow({"name", "schema", "fail", "noSelect", "primaryKey", "columns"});
     FixtureTable table;
     table.name = reader.Name();
+    table.caseSensitive = caseSensitive;
     const Reader named = reader.Inside(QStringLiteral("table %1: ").arg(Quoted(table.name)));
+    if (named.Has("schema"))
+        table.schema = named.Name("schema");
     table.fail = named.OptionalString("fail");
+    table.noSelect = named.Boolean("noSelect", false);
     const QString keyWhere = named.Where() + QStringLiteral("primaryKey: ");
     QStringList keyNames;
     for (const QJsonValue& item : named.Array("primaryKey")) {
@@ -203,7 +213,7 @@ FixtureTable ReadTable(const QJsonValue& value, const QString& where) {
     }
     int identities = 0;
     for (const QJsonValue& item : named.Array("columns")) {
-        FixtureColumn column = ReadColumn(item, named.Where(), keyNames);
+        FixtureColumn column = ReadColumn(item, named.Where(), keyNames, caseSensitive);
         if (table.Column(column.name))
             Fail(named.Where(), QStringLiteral("column %1 appears twice").arg(Quoted(column.name)));
         identities += column.identity ? 1 : 0;
@@ -226,15 +236,20 @@ FixtureTable ReadTable(const QJsonValue& value, const QString& where) {
 
 FixtureDatabase ReadDatabase(const QJsonValue& value, const QString& where) {
     const Reader reader(value, where);
-    reader.Allow({"name", "failTables", "tables"});
+    reader.Allow({"name", "failTables", "collation", "tables"});
     FixtureDatabase database;
     database.name = reader.Name();
     const Reader named = reader.Inside(QStringLiteral("database %1: ").arg(Quoted(database.name)));
     database.failTables = named.OptionalString("failTables");
+    const QString collation = named.OptionalString("collation").value_or(QStringLiteral("CI"));
+    if (collation != QLatin1String("CI") && collation != QLatin1String("CS"))
+        Fail(named.Where(), QStringLiteral("\"collation\" is \"CI\" or \"CS\""));
+    database.caseSensitive = collation == QLatin1String("CS");
     for (const QJsonValue& item : named.Array("tables")) {
-        FixtureTable table = ReadTable(item, named.Where());
-        if (database.Table(table.name))
-            Fail(named.Where(), QStringLiteral("table %1 appears twice").arg(Quoted(table.name)));
+        FixtureTable table = ReadTable(item, named.Where(), database.caseSensitive);
+        if (database.Table(table.schema, table.name))
+            Fail(named.Where(),
+                 QStringLiteral("table %1.%2 appears twice").arg(Quoted(table.schema), Quoted(table.name)));
         database.tables << std::move(table);
     }
     return database;
@@ -242,15 +257,22 @@ FixtureDatabase ReadDatabase(const QJsonValue& value, const QString& where) {
 } // namespace
 
 const FixtureColumn* FixtureTable::Column(const QString& name) const {
-    return ByName(columns, name);
+    return ByName(columns, name, caseSensitive);
 }
 
-const FixtureTable* FixtureDatabase::Table(const QString& name) const {
-    return ByName(tables, name);
+const FixtureTable* FixtureDatabase::Table(const QString& schema, const QString& name) const {
+    for (const FixtureTable& table : tables)
+        if (SameName(table.schema, schema) && SameName(table.name, name))
+            return &table;
+    return nullptr;
+}
+
+bool FixtureDatabase::SameName(const QString& a, const QString& b) const {
+    return a.compare(b, Casing(caseSensitive)) == 0;
 }
 
 const FixtureDatabase* Fixture::Database(const QString& name) const {
-    static const FixtureDatabase master{QStringLiteral("master"), std::nullopt, {}};
+    static const FixtureDatabase master{QStringLiteral("master"), std::nullopt, false, {}};
     if (const FixtureDatabase* database = ByName(databases, name))
         return database;
     return name.compare(master.name, Qt::CaseInsensitive) == 0 ? &master : nullptr;

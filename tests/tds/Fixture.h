@@ -21,11 +21,17 @@ struct FixtureColumn {
 
 struct FixtureTable {
     QString name;
+    // Its schema: dbo unless the fixture says otherwise.
+    QString schema = QStringLiteral("dbo");
+    // Listed and described by the catalog, but "select *" on it is refused (no SELECT permission).
+    bool noSelect = false;
     // Every statement that reads the table's columns fails with this message.
     std::optional<QString> fail;
     // Key columns in key order.
     QStringList primaryKey;
     QList<FixtureColumn> columns;
+    // Names in it compare exactly (its database's collation is case-sensitive).
+    bool caseSensitive = false;
 
     const FixtureColumn* Column(const QString& name) const;
 };
@@ -34,9 +40,14 @@ struct FixtureDatabase {
     QString name;
     // Listing the tables fails with this message.
     std::optional<QString> failTables;
+    // "collation": "CS": names of the database, its system objects' included, compare and sort
+    // exactly; otherwise without letter case, as under SQL Server's default collations.
+    bool caseSensitive = false;
     QList<FixtureTable> tables;
 
-    const FixtureTable* Table(const QString& name) const;
+    // The table of that schema and name, as the database's collation compares them.
+    const FixtureTable* Table(const QString& schema, const QString& name) const;
+    bool SameName(const QString& a, const QString& b) const;
 };
 
 struct FixtureLogin {
@@ -44,13 +55,15 @@ struct FixtureLogin {
     QString password;
 };
 
-// What the fixture server serves: its databases, tables and columns, and how it behaves. Names
-// match case-insensitively, as under SQL Server's default collation.
+// What the fixture server serves: its databases, tables and columns, and how it behaves. Database
+// names match case-insensitively, as under SQL Server's default server collation; names inside a
+// database as its "collation" says ("CI", the default, or "CS").
 //
 // {"login": {"user": "sa", "password": "pw"},   absent: any login is accepted
 //  "delayMs": 0,                                 added to every login and batch
-//  "databases": [{"name": "Shop", "failTables": "message", "tables": [
-//      {"name": "Users", "fail": "message", "primaryKey": ["ID"], "columns": [
+//  "databases": [{"name": "Shop", "failTables": "message", "collation": "CS", "tables": [
+//      {"name": "Users", "schema": "Sales", "fail": "message", "noSelect": true,
+//       "primaryKey": ["ID"], "columns": [
 //          {"name": "ID", "type": "int", "identity": true},
 //          {"name": "Name", "type": "nvarchar", "length": 50, "description": "..."},
 //          {"name": "Price", "type": "decimal", "precision": 10, "scale": 2, "nullable": false}]}]}]}

@@ -92,6 +92,16 @@ TEST(FixtureJson, BadFixturesNameTheFault) {
         {OneTable(R"({"name":"C","type":"int"})", R"(["C","c"])"), R"(primaryKey: column "C" appears twice)"},
         {OneTable(R"({"name":"C","type":"int","nullable":true})", R"(["C"])"), "not nullable"},
         {OneTable(R"({"name":"C","type":"int","description":5})"), R"("description" must be a string)"},
+        {OneTable(R"({"name":"C","type":"xml","length":"max"})"), "xml takes no length"},
+        {OneTable(R"({"name":"C","type":"hierarchyid","length":892})"), "hierarchyid takes no length"},
+        {OneTable(R"({"name":"C","type":"geography","scale":0})"), "geography takes no scale"},
+        {OneTable(R"({"name":"C","type":"sql_variant","precision":10})"), "sql_variant takes no precision"},
+        {OneTable(R"({"name":"C","type":"datetimeoffset","precision":30})"),
+         "datetimeoffset takes no precision"},
+        {OneTable(R"({"name":"C","type":"datetimeoffset","scale":8})"),
+         R"("scale" must be a whole number from 0 to 7)"},
+        {OneTable(R"({"name":"C","type":"timestamp","identity":true})"), "timestamp cannot be an identity"},
+        {OneTable(R"({"name":"C","type":"rowversion"})"), R"(unknown type "rowversion")"},
     };
     for (const auto& c : cases) {
         const QString fault = FaultOf(c.json);
@@ -109,5 +119,66 @@ TEST(FixtureJson, ServerRefusesBadFixtures) {
         ADD_FAILURE() << "no error";
     } catch (const VorlanError& error) {
         EXPECT_TRUE(error.Message().contains(QStringLiteral(R"(unknown type "blob")"))) << error.what();
+    }
+}
+
+// What sys.columns reports for each type a fixture can declare, as SQL Server 2012 to 2022 report it.
+TEST(FixtureJson, TypesReportWhatSysColumnsHolds) {
+    const struct {
+        const char* declaration;
+        SqlType type;
+        int systemTypeId;
+        int maxLength;
+        int precision;
+        int scale;
+    } cases[] = {
+        {R"("type":"int")", SqlType::Int, 56, 4, 10, 0},
+        {R"("type":"bigint")", SqlType::BigInt, 127, 8, 19, 0},
+        {R"("type":"smallint")", SqlType::SmallInt, 52, 2, 5, 0},
+        {R"("type":"tinyint")", SqlType::TinyInt, 48, 1, 3, 0},
+        {R"("type":"bit")", SqlType::Bit, 104, 1, 1, 0},
+        {R"("type":"decimal","precision":10,"scale":2)", SqlType::Decimal, 106, 9, 10, 2},
+        {R"("type":"numeric")", SqlType::Numeric, 108, 9, 18, 0},
+        {R"("type":"money")", SqlType::Money, 60, 8, 19, 4},
+        {R"("type":"smallmoney")", SqlType::SmallMoney, 122, 4, 10, 4},
+        {R"("type":"float")", SqlType::Float, 62, 8, 53, 0},
+        {R"("type":"real")", SqlType::Real, 59, 4, 24, 0},
+        {R"("type":"date")", SqlType::Date, 40, 3, 10, 0},
+        {R"("type":"time")", SqlType::Time, 41, 5, 16, 7},
+        {R"("type":"datetime")", SqlType::DateTime, 61, 8, 23, 3},
+        {R"("type":"datetime2")", SqlType::DateTime2, 42, 8, 27, 7},
+        {R"("type":"smalldatetime")", SqlType::SmallDateTime, 58, 4, 16, 0},
+        {R"("type":"char","length":10)", SqlType::Char, 175, 10, 0, 0},
+        {R"("type":"varchar","length":"max")", SqlType::VarChar, 167, -1, 0, 0},
+        {R"("type":"nchar","length":10)", SqlType::NChar, 239, 20, 0, 0},
+        {R"("type":"nvarchar","length":50)", SqlType::NVarChar, 231, 100, 0, 0},
+        {R"("type":"text")", SqlType::Text, 35, 16, 0, 0},
+        {R"("type":"ntext")", SqlType::NText, 99, 16, 0, 0},
+        {R"("type":"binary","length":16)", SqlType::Binary, 173, 16, 0, 0},
+        {R"("type":"varbinary","length":"max")", SqlType::VarBinary, 165, -1, 0, 0},
+        {R"("type":"image")", SqlType::Image, 34, 16, 0, 0},
+        {R"("type":"uniqueidentifier")", SqlType::UniqueIdentifier, 36, 16, 0, 0},
+        {R"("type":"HierarchyId")", SqlType::HierarchyId, 240, 892, 0, 0},
+        {R"("type":"geometry")", SqlType::Geometry, 240, -1, 0, 0},
+        {R"("type":"geography")", SqlType::Geography, 240, -1, 0, 0},
+        {R"("type":"xml")", SqlType::Xml, 241, -1, 0, 0},
+        {R"("type":"datetimeoffset")", SqlType::DateTimeOffset, 43, 10, 34, 7},
+        {R"("type":"datetimeoffset","scale":0)", SqlType::DateTimeOffset, 43, 8, 26, 0},
+        {R"("type":"datetimeoffset","scale":2)", SqlType::DateTimeOffset, 43, 8, 29, 2},
+        {R"("type":"datetimeoffset","scale":4)", SqlType::DateTimeOffset, 43, 9, 31, 4},
+        {R"("type":"sql_variant")", SqlType::SqlVariant, 98, 8016, 0, 0},
+        {R"("type":"timestamp")", SqlType::Timestamp, 189, 8, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.declaration);
+        const QByteArray column = QByteArray(R"({"name":"C",)") + c.declaration + '}';
+        const DeclaredType declared =
+            Fixture::FromJson(OneTable(column)).databases[0].tables[0].columns[0].declared;
+        EXPECT_EQ(declared.type, c.type);
+        EXPECT_EQ(SqlTypes::SystemTypeId(declared.type), c.systemTypeId);
+        EXPECT_EQ(SqlTypes::IsClr(declared.type), c.systemTypeId == 240);
+        EXPECT_EQ(SqlTypes::MaxLength(declared), c.maxLength);
+        EXPECT_EQ(SqlTypes::Precision(declared), c.precision);
+        EXPECT_EQ(SqlTypes::Scale(declared), c.scale);
     }
 }

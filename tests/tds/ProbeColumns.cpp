@@ -25,17 +25,31 @@ void Sized(TdsWriter& info, quint8 type, const DeclaredType& declared, int bytes
 }
 
 // text, ntext and image name the table they come from: schema and table.
-void LongData(TdsWriter& info, quint8 type, quint32 size, bool collated, const QString& table) {
+void LongData(TdsWriter& info, quint8 type, quint32 size, bool collated, const FixtureTable& table) {
     info.Byte(type);
     info.ULong(size);
     if (collated)
         info.Bytes(ServerCollation());
     info.Byte(2);
-    info.UsVarChar(QStringLiteral("dbo"));
-    info.UsVarChar(table);
+    info.UsVarChar(table.schema);
+    info.UsVarChar(table.name);
 }
 
-QByteArray TypeInfo(const FixtureColumn& column, const QString& table) {
+// A CLR type of the sys schema, in the assembly SQL Server 2012 to 2022 register for them.
+void SystemClrType(TdsWriter& info, quint16 maxByteSize, const char* typeName, const char* className) {
+    info.Byte(TdsType::Udt);
+    info.UShort(maxByteSize);
+    // The type's database, which a fixture table does not record.
+    info.BVarChar(QString());
+    info.BVarChar(QStringLiteral("sys"));
+    info.BVarChar(QLatin1String(typeName));
+    info.UsVarChar(
+        QStringLiteral("Microsoft.SqlServer.Types.%1, Microsoft.SqlServer.Types, Version=11.0.0.0, "
+                       "Culture=neutral, PublicKeyToken=89845dcd8080cc91")
+            .arg(QLatin1String(className)));
+}
+
+QByteArray TypeInfo(const FixtureColumn& column, const FixtureTable& table) {
     const DeclaredType& declared = column.declared;
     const bool nullable = column.nullable;
     TdsWriter info;
@@ -126,16 +140,44 @@ QByteArray TypeInfo(const FixtureColumn& column, const QString& table) {
         info.Byte(TdsType::Guid);
         info.Byte(16);
         break;
+    case SqlType::HierarchyId:
+        SystemClrType(info, 892, "hierarchyid", "SqlHierarchyId");
+        break;
+    case SqlType::Geometry:
+        SystemClrType(info, MaxLengthMarker, "geometry", "SqlGeometry");
+        break;
+    case SqlType::Geography:
+        SystemClrType(info, MaxLengthMarker, "geography", "SqlGeography");
+        break;
+    case SqlType::Xml:
+        // Untyped: no schema collection.
+        info.Byte(TdsType::Xml);
+        info.Byte(0);
+        break;
+    case SqlType::DateTimeOffset:
+        info.Byte(TdsType::DateTimeOffsetN);
+        info.Byte(quint8(declared.scale));
+        break;
+    case SqlType::SqlVariant:
+        info.Byte(TdsType::Variant);
+        info.ULong(quint32(SqlTypes::MaxLength(declared)));
+        break;
+    case SqlType::Timestamp:
+        // binary(8), told apart by the column's UserType.
+        info.Byte(TdsType::BigBinary);
+        info.UShort(8);
+        break;
     }
     return info.Data();
 }
 } // namespace
 
-ResultColumn ProbeColumn(const FixtureColumn& column, const QString& table) {
+ResultColumn ProbeColumn(const FixtureColumn& column, const FixtureTable& table) {
     quint16 flags = column.identity ? ColumnFlag::Identity : ColumnFlag::UpdateableUnknown;
     if (column.nullable)
         flags |= ColumnFlag::Nullable;
-    return {column.name, flags, TypeInfo(column, table)};
+    const quint32 userType = column.declared.type == SqlType::Timestamp ? TdsUserType::Timestamp : 0;
+    return {column.name, flags, TypeInfo(column, table), userType};
 }
 
 } // namespace vorlan::tds

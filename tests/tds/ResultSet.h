@@ -13,6 +13,8 @@ struct ResultColumn {
     quint16 flags = 0;
     // TYPE_INFO as sent, with the table name that text, ntext and image columns carry.
     QByteArray typeInfo;
+    // UserType: timestamp's, else 0.
+    quint32 userType = 0;
 };
 
 // NULL, a whole number or a text.

@@ -46,11 +46,20 @@ std::optional<qsizetype> SkipBlockComment(const QString& text, qsizetype at) {
     return std::nullopt;
 }
 
-bool SameWord(const SqlToken& a, const SqlToken& b) {
-    return a.text.compare(b.text, Qt::CaseInsensitive) == 0;
+bool SameText(const QString& a, const QString& b, NameCase nameCase) {
+    return a.compare(b, nameCase == NameCase::Exact ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
 }
 
-// "(VALUES (0, N'a'), (1, N'b'))" from at.
+// A keyword or built-in of a pattern: a word without lower-case letters.
+bool IsKeyword(const SqlToken& token) {
+    return token.kind == SqlToken::Kind::Word && token.text == token.text.toUpper();
+}
+
+bool IsName(const SqlToken& token) {
+    return token.kind == SqlToken::Kind::Word || token.kind == SqlToken::Kind::QuotedName;
+}
+
+// "(VALUES (0, N'dbo', N'a'), (1, N'dbo', N'b'))" from at.
 std::optional<qsizetype> MatchValues(const QList<SqlToken>& tokens, qsizetype at,
                                      QList<ListedTable>& tables) {
     const auto symbol = [&](qsizetype i, char c) { return i < tokens.size() && tokens[i].IsSymbol(c); };
@@ -58,15 +67,16 @@ std::optional<qsizetype> MatchValues(const QList<SqlToken>& tokens, qsizetype at
         return std::nullopt;
     qsizetype i = at + 2;
     while (true) {
-        if (!symbol(i, '(') || i + 4 >= tokens.size() || tokens[i + 1].kind != SqlToken::Kind::Number ||
-            !symbol(i + 2, ',') || tokens[i + 3].kind != SqlToken::Kind::String || !symbol(i + 4, ')'))
+        if (!symbol(i, '(') || i + 6 >= tokens.size() || tokens[i + 1].kind != SqlToken::Kind::Number ||
+            !symbol(i + 2, ',') || tokens[i + 3].kind != SqlToken::Kind::String || !symbol(i + 4, ',') ||
+            tokens[i + 5].kind != SqlToken::Kind::String || !symbol(i + 6, ')'))
             return std::nullopt;
         bool whole = false;
         const qint64 ordinal = tokens[i + 1].text.toLongLong(&whole);
         if (!whole)
             return std::nullopt;
-        tables << ListedTable{ordinal, tokens[i + 3].text};
-        i += 5;
+        tables << ListedTable{ordinal, tokens[i + 3].text, tokens[i + 5].text};
+        i += 7;
         if (symbol(i, ')'))
             return i + 1;
         if (!symbol(i, ','))
@@ -162,45 +172,59 @@ SqlPattern::SqlPattern(const QString& pattern) {
     FTokens = std::move(*tokens);
 }
 
-std::optional<qsizetype> SqlPattern::Match(const QList<SqlToken>& tokens, qsizetype at,
-                                           SqlCaptures& captures) const {
+std::optional<qsizetype> SqlPattern::Match(const QList<SqlToken>& tokens, qsizetype at, SqlCaptures& captures,
+                                           NameCase nameCase, qsizetype* failedAt) const {
     qsizetype i = at;
+    const auto fail = [&](qsizetype position) -> std::optional<qsizetype> {
+        if (failedAt)
+            *failedAt = position;
+        return std::nullopt;
+    };
     for (const SqlToken& expected : FTokens) {
         if (expected.kind == SqlToken::Kind::Placeholder && expected.text == QLatin1String("values")) {
             QList<ListedTable> tables;
             const std::optional<qsizetype> end = MatchValues(tokens, i, tables);
             if (!end)
-                return std::nullopt;
+                return fail(i);
             captures.tables << tables;
             i = *end;
             continue;
         }
         if (i >= tokens.size())
-            return std::nullopt;
-        const SqlToken& actual = tokens[i++];
+            return fail(i);
+        const SqlToken& actual = tokens[i];
+        bool matches = false;
         switch (expected.kind) {
         case SqlToken::Kind::Placeholder:
-            if (expected.text == QLatin1String("name") &&
-                (actual.kind == SqlToken::Kind::Word || actual.kind == SqlToken::Kind::QuotedName)) {
+            if (expected.text == QLatin1String("name") && IsName(actual)) {
                 captures.names << actual.text;
+                matches = true;
             } else if (expected.text == QLatin1String("text") && actual.kind == SqlToken::Kind::String) {
                 captures.texts << actual.text;
+                matches = true;
             } else if (expected.text == QLatin1String("text") && actual.IsWord("NULL")) {
                 captures.texts << std::nullopt;
-            } else {
-                return std::nullopt;
+                matches = true;
             }
             break;
         case SqlToken::Kind::Word:
+        case SqlToken::Kind::QuotedName:
+            if (IsKeyword(expected))
+                matches = actual.kind == SqlToken::Kind::Word &&
+                          SameText(actual.text, expected.text, NameCase::Insensitive);
+            else
+                matches = IsName(actual) && SameText(actual.text, expected.text, nameCase);
+            break;
         case SqlToken::Kind::String:
-            if (actual.kind != expected.kind || !SameWord(actual, expected))
-                return std::nullopt;
+            matches = actual.kind == expected.kind && SameText(actual.text, expected.text, nameCase);
             break;
         default:
-            if (actual.kind != expected.kind || actual.text != expected.text)
-                return std::nullopt;
+            matches = actual.kind == expected.kind && actual.text == expected.text;
             break;
         }
+        if (!matches)
+            return fail(i);
+        ++i;
     }
     return i;
 }

@@ -37,8 +37,14 @@ struct SqlToken {
 // make placeholders only where patterns allow them.
 std::optional<QList<SqlToken>> TokenizeSql(const QString& text, bool placeholders = false);
 
-// A table of a VALUES list: its ordinal and its name.
-using ListedTable = std::pair<qint64, QString>;
+// A table of a VALUES list: its ordinal, its schema and its name.
+struct ListedTable {
+    qint64 ordinal = 0;
+    QString schema;
+    QString name;
+
+    bool operator==(const ListedTable&) const = default;
+};
 
 // What the placeholders of a pattern matched, in order of appearance.
 struct SqlCaptures {
@@ -48,15 +54,25 @@ struct SqlCaptures {
     QList<QList<ListedTable>> tables;
 };
 
+// How names compare: without letter case, as under a case-insensitive collation, or exactly.
+enum class NameCase { Insensitive, Exact };
+
 // A statement's shape, written as T-SQL with placeholders: {name} for a name ([x] or x), {text}
-// for a string literal or NULL, {values} for "(VALUES (0, N'a'), (1, N'b'))". Words compare
-// without regard to case; spacing and comments do not count.
+// for a string literal or NULL, {values} for "(VALUES (0, N'dbo', N'a'), (1, N'dbo', N'b'))".
+// A word of the pattern without lower-case letters is a keyword or built-in (SELECT, OBJECT_ID,
+// NVARCHAR): it compares without regard to case and only with an unquoted word. Any other word,
+// and a [quoted] name, is a name of the catalog (sys, columns, object_id, an alias): it matches
+// the name plain or quoted, compared as nameCase says; so do string literals. Spacing and comments
+// do not count.
 class SqlPattern {
   public:
     explicit SqlPattern(const QString& pattern);
 
-    // Matches the tokens from position at; gives the position after the match.
-    std::optional<qsizetype> Match(const QList<SqlToken>& tokens, qsizetype at, SqlCaptures& captures) const;
+    // Matches the tokens from position at; gives the position after the match. On a mismatch,
+    // failedAt (when given) is the position of the first token that did not match.
+    std::optional<qsizetype> Match(const QList<SqlToken>& tokens, qsizetype at, SqlCaptures& captures,
+                                   NameCase nameCase = NameCase::Insensitive,
+                                   qsizetype* failedAt = nullptr) const;
 
   private:
     QList<SqlToken> FTokens;

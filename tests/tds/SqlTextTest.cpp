@@ -28,6 +28,7 @@ TEST(SqlText, QuotesCommentsAndWords) {
 TEST(SqlText, BatchesReadIntoStatements) {
     using Kind = Statement::Kind;
     const QString odd = QStringLiteral("O'dd ]name; 表");
+    const CatalogTable oddTable{QStringLiteral("S.c'h]"), odd};
     const struct {
         QString sql;
         QList<Kind> kinds;
@@ -35,9 +36,9 @@ TEST(SqlText, BatchesReadIntoStatements) {
     } cases[] = {
         {CatalogStatements::Databases(), {Kind::Databases}, {}},
         {CatalogStatements::Tables(odd), {Kind::Tables}, odd},
-        {CatalogStatements::ColumnProbe(odd), {Kind::ColumnProbe}, odd},
-        {CatalogStatements::FieldRemark(odd, QStringLiteral("C")), {Kind::ExtendedProperty}, {}},
-        {CatalogStatements::PrimaryKey(odd), {Kind::PrimaryKeys}, odd},
+        {CatalogStatements::ColumnProbe(oddTable), {Kind::ColumnProbe}, odd},
+        {CatalogStatements::FieldRemark(oddTable, QStringLiteral("C")), {Kind::ExtendedProperty}, {}},
+        {CatalogStatements::PrimaryKey(oddTable), {Kind::PrimaryKeys}, odd},
         {QStringLiteral("EXEC sp_pkeys [O'dd ]]name; 表], NULL"), {Kind::PrimaryKeys}, odd},
         {QStringLiteral("execute SP_PKEYS @table_owner = 'dbo', @table_name = Users"),
          {Kind::PrimaryKeys},
@@ -69,25 +70,41 @@ TEST(SqlText, BatchesReadIntoStatements) {
 TEST(SqlText, ArgumentsAndTablesKeepTheirText) {
     const QString table = QStringLiteral("Us'er]s");
     const QString column = QStringLiteral("Na''me");
-    const ParsedBatch remark = ParseBatch(CatalogStatements::FieldRemark(table, column));
+    const QString schema = QStringLiteral("S'c]h");
+    const ParsedBatch remark = ParseBatch(CatalogStatements::FieldRemark({schema, table}, column));
     ASSERT_EQ(remark.statements.size(), 1);
-    EXPECT_EQ(
-        remark.statements[0].arguments,
-        (QList<std::optional<QString>>{"MS_Description", "User", "dbo", "table", table, "column", column}));
+    EXPECT_EQ(remark.statements[0].arguments,
+              (QList<std::optional<QString>>{"MS_Description", "SCHEMA", schema, "TABLE", table, "COLUMN",
+                                             column}));
+
+    const ParsedBatch probe = ParseBatch(CatalogStatements::ColumnProbe({schema, table}));
+    ASSERT_EQ(probe.statements.size(), 1);
+    EXPECT_EQ(probe.statements[0].schema, schema);
+    EXPECT_EQ(probe.statements[0].name, table);
+    EXPECT_EQ(ParseBatch(QStringLiteral("select * from [T] where 1=2")).statements.value(0).schema, "dbo");
+
+    const ParsedBatch owned = ParseBatch(CatalogStatements::PrimaryKey({schema, table}));
+    ASSERT_EQ(owned.statements.size(), 1);
+    EXPECT_EQ(owned.statements[0].arguments, (QList<std::optional<QString>>{table, schema, std::nullopt}));
 
     const ParsedBatch keys = ParseBatch(QStringLiteral("sp_pkeys N'T', NULL, [Shop]"));
     ASSERT_EQ(keys.statements.size(), 1);
     EXPECT_EQ(keys.statements[0].arguments, (QList<std::optional<QString>>{"T", std::nullopt, "Shop"}));
 
-    const QStringList tables{QStringLiteral("A"), QStringLiteral("b'c]"), QStringLiteral("表 x")};
+    const QList<CatalogTable> tables{{QStringLiteral("dbo"), QStringLiteral("A")},
+                                     {QStringLiteral("x.y"), QStringLiteral("b'c]")},
+                                     {QStringLiteral("架构"), QStringLiteral("表 x")}};
     const ParsedBatch bulk = ParseBatch(CatalogStatements::BulkColumns(tables));
     ASSERT_FALSE(bulk.unknown) << bulk.unknown->toStdString();
-    ASSERT_EQ(bulk.statements.size(), 3);
+    ASSERT_EQ(bulk.statements.size(), 4);
     EXPECT_EQ(bulk.statements[0].kind, Statement::Kind::BulkColumns);
     EXPECT_EQ(bulk.statements[1].kind, Statement::Kind::BulkKeys);
     EXPECT_EQ(bulk.statements[2].kind, Statement::Kind::BulkDescriptions);
+    EXPECT_EQ(bulk.statements[3].kind, Statement::Kind::BulkNoSelect);
     for (const Statement& statement : bulk.statements)
-        EXPECT_EQ(statement.tables, (QList<ListedTable>{{0, tables[0]}, {1, tables[1]}, {2, tables[2]}}));
+        EXPECT_EQ(statement.tables, (QList<ListedTable>{{0, tables[0].schema, tables[0].name},
+                                                        {1, tables[1].schema, tables[1].name},
+                                                        {2, tables[2].schema, tables[2].name}}));
 }
 
 TEST(SqlText, UnknownStatementsAreQuoted) {
@@ -105,11 +122,54 @@ TEST(SqlText, UnknownStatementsAreQuoted) {
         {QStringLiteral("sp_pkeys N'T',"), QStringLiteral("sp_pkeys N'T',")},
         {QStringLiteral("SET"), QStringLiteral("SET")},
         {QStringLiteral("select * from [T where 1=2"), QStringLiteral("select * from [T where 1=2")},
-        {QStringLiteral("SELECT value FROM ::fn_listextendedproperty('MS_Description', 'User')"),
-         QStringLiteral("SELECT value FROM ::fn_listextendedproperty('MS_Description', 'User')")},
+        {QStringLiteral("SELECT value FROM sys.fn_listextendedproperty('MS_Description', 'User')"),
+         QStringLiteral("SELECT value FROM sys.fn_listextendedproperty('MS_Description', 'User')")},
     };
     for (const auto& c : cases) {
         const ParsedBatch batch = ParseBatch(c.sql);
         EXPECT_EQ(batch.unknown, c.unknown) << c.sql.toStdString();
+    }
+}
+
+// SQL Server refuses a batch that uses a reserved keyword, unbracketed, as a name (error 156), however
+// lenient the rest of the fixture is.
+TEST(SqlText, ReservedKeywordsAsNamesFailTheBatch) {
+    const struct {
+        const char* sql;
+        const char* keyword;
+    } cases[] = {
+        {"SELECT c.precision AS Precision FROM sys.columns AS c", "precision"},
+        {"SELECT c.[precision] AS Precision FROM sys.columns AS c", "Precision"},
+        {"SELECT 1 FROM (VALUES (0, N'a')) AS l(Ordinal, Key)", "Key"},
+        {"SELECT * FROM dbo.User WHERE 1=2", "User"},
+        {"SELECT * FROM Order WHERE 1=2", "Order"},
+        {"SELECT * FROM [x].[y]; EXEC Table", "Table"},
+        {"USE master; SELECT Schema.name FROM sys.schemas AS Schema", "Schema"},
+    };
+    for (const auto& c : cases) {
+        const ParsedBatch batch = ParseBatch(QString::fromUtf8(c.sql));
+        ASSERT_TRUE(batch.reservedKeyword) << c.sql;
+        EXPECT_EQ(batch.reservedKeyword->text, QLatin1String(c.keyword)) << c.sql;
+        EXPECT_TRUE(batch.statements.isEmpty()) << "nothing of the batch runs: " << c.sql;
+    }
+    for (const char* fine :
+         {"SELECT c.[precision] AS [Precision] FROM sys.columns AS c WHERE c.name IS NOT NULL",
+          "SELECT * FROM [dbo].[User] WHERE 1=2", "SELECT \"Order\".x AS \"Key\" FROM t"})
+        EXPECT_FALSE(ParseBatch(QString::fromUtf8(fine)).reservedKeyword) << fine;
+}
+
+// Every statement the catalog sends, with names that need quoting, passes the keyword check and
+// is known to the fixture.
+TEST(SqlText, EveryCatalogStatementIsAccepted) {
+    const CatalogTable table{QStringLiteral("Order"), QStringLiteral("Key")};
+    const QString column = QStringLiteral("Precision");
+    for (const QString& sql :
+         {CatalogStatements::Databases(), CatalogStatements::Tables(QStringLiteral("Select")),
+          CatalogStatements::ColumnProbe(table), CatalogStatements::FieldRemark(table, column),
+          CatalogStatements::PrimaryKey(table), CatalogStatements::BulkColumns({table, table})}) {
+        const ParsedBatch batch = ParseBatch(sql);
+        EXPECT_FALSE(batch.reservedKeyword) << sql.toStdString();
+        EXPECT_FALSE(batch.unknown) << sql.toStdString();
+        EXPECT_FALSE(batch.statements.isEmpty()) << sql.toStdString();
     }
 }

@@ -33,6 +33,15 @@ enum class SqlType {
     VarBinary,
     Image,
     UniqueIdentifier,
+    // CLR types of the sys schema.
+    HierarchyId,
+    Geometry,
+    Geography,
+    Xml,
+    DateTimeOffset,
+    SqlVariant,
+    // rowversion: the row's version stamp, binary(8).
+    Timestamp,
 };
 
 // How a declaration of the type is sized.
@@ -66,6 +75,10 @@ int LengthLimit(SqlType type);
 bool AllowsMax(SqlType type);
 // Whether the type holds text, and so carries a collation on the wire.
 bool HasCollation(SqlType type);
+// A CLR type: sys.columns.system_type_id 240, TYPE_NAME(240) is NULL.
+bool IsClr(SqlType type);
+// sys.columns.system_type_id.
+int SystemTypeId(SqlType type);
 
 // What sys.columns reports for the type.
 int MaxLength(const DeclaredType& declared);

@@ -1,5 +1,7 @@
 #include "tds/Statements.h"
 
+#include "tds/ReservedWords.h"
+
 namespace vorlan::tds {
 
 namespace {
@@ -8,49 +10,64 @@ struct Shape {
     SqlPattern pattern;
 };
 
-// The bulk batch's tables as the derived table l(Ordinal, Name).
-const QString Listed = QStringLiteral("FROM {values} AS l(Ordinal, Name)");
+// The bulk batch's tables as the derived table l(Ordinal, SchemaName, TableName), and the object
+// each names.
+const QString Listed = QStringLiteral("FROM {values} AS l(Ordinal, SchemaName, TableName)");
+const QString ListedObject =
+    QStringLiteral("OBJECT_ID(QUOTENAME(l.SchemaName) + N'.' + QUOTENAME(l.TableName))");
 
 const QList<Shape>& Shapes() {
     static const QList<Shape> shapes{
         {Statement::Kind::Databases,
-         SqlPattern(QStringLiteral("SELECT Name FROM Master..SysDatabases ORDER BY Name"))},
+         SqlPattern(QStringLiteral("SELECT name FROM master.sys.databases ORDER BY name"))},
         {Statement::Kind::Tables,
-         SqlPattern(QStringLiteral("SELECT Name FROM {name}..SysObjects WHERE XType = 'U' ORDER BY Name"))},
+         SqlPattern(
+             QStringLiteral("SELECT s.name AS SchemaName, t.name AS TableName FROM {name}.sys.tables AS t "
+                            "JOIN {name}.sys.schemas AS s ON s.schema_id = t.schema_id "
+                            "ORDER BY t.name, s.name"))},
+        {Statement::Kind::ColumnProbe, SqlPattern(QStringLiteral("SELECT * FROM {name}.{name} WHERE 1 = 2"))},
         {Statement::Kind::ColumnProbe, SqlPattern(QStringLiteral("SELECT * FROM {name} WHERE 1 = 2"))},
         {Statement::Kind::ExtendedProperty,
-         SqlPattern(QStringLiteral("SELECT value FROM ::fn_listextendedproperty({text}, {text}, {text}, "
+         SqlPattern(QStringLiteral("SELECT value FROM sys.fn_listextendedproperty({text}, {text}, {text}, "
                                    "{text}, {text}, {text}, {text})"))},
         {Statement::Kind::Use, SqlPattern(QStringLiteral("USE {name}"))},
         {Statement::Kind::BulkColumns,
          SqlPattern(QStringLiteral(
                         "SELECT l.Ordinal, c.name AS ColumnName, TYPE_NAME(c.system_type_id) AS TypeName, "
-                        "c.max_length AS MaxLength, c.precision AS Precision, c.scale AS Scale, "
-                        "CONVERT(int, c.is_identity) AS IsIdentity ") +
-                    Listed +
-                    QStringLiteral(" JOIN sys.columns AS c ON c.object_id = OBJECT_ID(QUOTENAME(l.Name)) "
-                                   "WHERE ISNULL(COLUMNPROPERTY(c.object_id, c.name, 'IsHidden'), 0) = 0 "
+                        "c.system_type_id AS SystemTypeId, c.max_length AS MaxLength, "
+                        "c.[precision] AS [Precision], c.scale AS Scale, "
+                        "CONVERT(INT, c.is_identity) AS IsIdentity ") +
+                    Listed + QStringLiteral(" JOIN sys.columns AS c ON c.object_id = ") + ListedObject +
+                    QStringLiteral(" WHERE ISNULL(COLUMNPROPERTY(c.object_id, c.name, 'IsHidden'), 0) = 0 "
                                    "AND NOT (c.is_sparse = 1 AND EXISTS (SELECT 1 FROM sys.columns AS s "
                                    "WHERE s.object_id = c.object_id AND s.is_column_set = 1)) "
                                    "ORDER BY l.Ordinal, c.column_id"))},
         {Statement::Kind::BulkKeys,
          SqlPattern(QStringLiteral("SELECT l.Ordinal, c.name AS ColumnName ") + Listed +
+                    QStringLiteral(" JOIN sys.indexes AS i ON i.object_id = ") + ListedObject +
                     QStringLiteral(
-                        " JOIN sys.indexes AS i ON i.object_id = OBJECT_ID(QUOTENAME(l.Name)) "
-                        "AND i.is_primary_key = 1 "
+                        " AND i.is_primary_key = 1 "
                         "JOIN sys.index_columns AS ic ON ic.object_id = i.object_id "
                         "AND ic.index_id = i.index_id AND ic.key_ordinal = 1 "
                         "JOIN sys.columns AS c ON c.object_id = ic.object_id AND c.column_id = ic.column_id "
                         "ORDER BY l.Ordinal"))},
         {Statement::Kind::BulkDescriptions,
-         SqlPattern(QStringLiteral("SELECT l.Ordinal, c.name AS ColumnName, "
-                                   "CONVERT(nvarchar(4000), p.value) AS Description ") +
-                    Listed +
-                    QStringLiteral(
-                        " JOIN sys.extended_properties AS p ON p.class = 1 AND p.name = N'MS_Description' "
-                        "AND p.major_id = OBJECT_ID(N'[dbo].' + QUOTENAME(l.Name)) AND p.minor_id > 0 "
-                        "JOIN sys.columns AS c ON c.object_id = p.major_id AND c.column_id = p.minor_id "
-                        "ORDER BY l.Ordinal, c.column_id"))},
+         SqlPattern(
+             QStringLiteral("SELECT l.Ordinal, c.name AS ColumnName, "
+                            "CONVERT(NVARCHAR(4000), p.value) AS Description ") +
+             Listed +
+             QStringLiteral(
+                 " JOIN sys.extended_properties AS p ON p.class = 1 AND p.name = N'MS_Description' "
+                 "AND p.major_id = ") +
+             ListedObject +
+             QStringLiteral(" AND p.minor_id > 0 "
+                            "JOIN sys.columns AS c ON c.object_id = p.major_id AND c.column_id = p.minor_id "
+                            "ORDER BY l.Ordinal, c.column_id"))},
+        {Statement::Kind::BulkNoSelect,
+         SqlPattern(
+             QStringLiteral("SELECT l.Ordinal ") + Listed +
+             QStringLiteral(" WHERE ISNULL(HAS_PERMS_BY_NAME(QUOTENAME(l.SchemaName) + N'.' + "
+                            "QUOTENAME(l.TableName), N'OBJECT', N'SELECT'), 0) = 0 ORDER BY l.Ordinal"))},
     };
     return shapes;
 }
@@ -136,7 +153,12 @@ std::optional<qsizetype> MatchStatement(const QList<SqlToken>& tokens, qsizetype
         if (!end || !EndsStatement(tokens, *end))
             continue;
         statement.kind = shape.kind;
+        statement.pattern = &shape.pattern;
         statement.name = captures.names.value(0);
+        if (shape.kind == Statement::Kind::ColumnProbe) {
+            statement.schema = captures.names.size() == 2 ? captures.names[0] : QStringLiteral("dbo");
+            statement.name = captures.names.last();
+        }
         statement.arguments = captures.texts;
         statement.tables = captures.tables.value(0);
         return end;
@@ -161,6 +183,9 @@ ParsedBatch ParseBatch(const QString& sql) {
         batch.unknown = sql.trimmed();
         return batch;
     }
+    batch.reservedKeyword = ReservedKeywordAsName(*tokens);
+    if (batch.reservedKeyword)
+        return batch;
     qsizetype i = 0;
     while (i < tokens->size()) {
         if ((*tokens)[i].IsSymbol(';')) {
@@ -177,6 +202,7 @@ ParsedBatch ParseBatch(const QString& sql) {
             return batch;
         }
         statement.text = StatementText(sql, *tokens, i, *end);
+        statement.tokens = tokens->mid(i, *end - i);
         batch.statements << statement;
         i = *end;
     }

@@ -11,30 +11,38 @@ namespace vorlan::tds {
 // A statement the fixture server knows, with the names it was given.
 struct Statement {
     enum class Kind {
-        // Select Name FROM Master..SysDatabases Order BY Name
+        // SELECT name FROM master.sys.databases ORDER BY name
         Databases,
-        // Select Name FROM [D]..SysObjects Where XType='U' Order BY Name
+        // SELECT s.name AS SchemaName, t.name AS TableName FROM [D].sys.tables AS t JOIN ...
         Tables,
-        // select * from [T] where 1=2
+        // SELECT * FROM [S].[T] WHERE 1=2, or with the table alone (schema dbo)
         ColumnProbe,
-        // SELECT value FROM ::fn_listextendedproperty('MS_Description', 'User', 'dbo', 'table', N'T', ...)
+        // SELECT value FROM sys.fn_listextendedproperty(N'MS_Description', N'SCHEMA', N'S', ...)
         ExtendedProperty,
-        // sp_pkeys @table_name=N'T'
+        // EXEC sp_pkeys @table_name = N'T', @table_owner = N'S'
         PrimaryKeys,
-        // The three statements of the bulk batch: columns, first key columns, descriptions.
+        // The four statements of the bulk batch: columns, first key columns, descriptions, and
+        // the tables the login may not select from.
         BulkColumns,
         BulkKeys,
         BulkDescriptions,
+        BulkNoSelect,
         // USE [D]
         Use,
         // Any SET statement: answered with a plain DONE.
         Set,
     };
     Kind kind = Kind::Set;
-    // The statement as sent, for messages.
+    // The statement as sent, for messages, and its tokens.
     QString text;
+    QList<SqlToken> tokens;
+    // The shape it matched, for a second look under a case-sensitive collation; none for the
+    // statements matched by hand.
+    const SqlPattern* pattern = nullptr;
     // Tables, Use: the database; ColumnProbe, PrimaryKeys: the table.
     QString name;
+    // ColumnProbe: the schema, dbo when none is given.
+    QString schema;
     // ExtendedProperty: the seven arguments (property name, then type and name of each level);
     // PrimaryKeys: table_name, table_owner, table_qualifier.
     QList<std::optional<QString>> arguments;
@@ -42,9 +50,11 @@ struct Statement {
     QList<ListedTable> tables;
 };
 
-// A batch read into statements, or the first statement the server does not know.
+// A batch read into statements; or the reserved keyword it uses as a name, which fails the whole
+// batch as a syntax error; or the first statement the server does not know.
 struct ParsedBatch {
     QList<Statement> statements;
+    std::optional<SqlToken> reservedKeyword;
     std::optional<QString> unknown;
 };
 

@@ -220,12 +220,22 @@ void TdsSession::Send(const QByteArray& tokens) {
 }
 
 void TdsSession::Cancel() {
+    const bool answering = FDelay.isActive();
     FDelay.stop();
     FPending.clear();
-    TdsWriter out;
-    WriteDone(out, Token::Done, DoneStatus::Attention, Command::None, 0);
-    Send(out.Data());
-    if (FCloseAfterPending)
+    if (answering) {
+        // The request ends where it was cut off. Nothing of the reply was produced during the delay,
+        // so it ends with a final DONE alone, which SQL Server may send before its acknowledgement:
+        // a client that stopped reading there would take the acknowledgement for its next answer.
+        TdsWriter cut;
+        WriteDone(cut, Token::Done, DoneStatus::Final, Command::None, 0);
+        Send(cut.Data());
+    }
+    // Acknowledged as a message of its own, also when the reply had already gone out.
+    TdsWriter acknowledgement;
+    WriteDone(acknowledgement, Token::Done, DoneStatus::Attention, Command::None, 0);
+    Send(acknowledgement.Data());
+    if (answering && FCloseAfterPending)
         FSocket->disconnectFromHost();
 }
 

@@ -29,6 +29,8 @@ class TdsSession : public QObject {
     void ReplyLater(const QByteArray& tokens, int delayMs, bool thenClose);
     void SendPending();
     void Send(const QByteArray& tokens);
+    // Answers an attention as SQL Server does: the request being answered ends, then a DONE with
+    // the attention bit acknowledges it.
     void Cancel();
     void Drop();
 

@@ -145,8 +145,7 @@ void WriteResultSet(TdsWriter& out, const ResultSet& result) {
     out.Byte(Token::ColMetadata);
     out.UShort(quint16(result.columns.size()));
     for (const ResultColumn& column : result.columns) {
-        // User type 0: a system type.
-        out.ULong(0);
+        out.ULong(column.userType);
         out.UShort(column.flags);
         out.Bytes(column.typeInfo);
         out.BVarChar(column.name);

@@ -13,6 +13,7 @@ constexpr quint8 IntN = 0x26;
 constexpr quint8 DateN = 0x28;
 constexpr quint8 TimeN = 0x29;
 constexpr quint8 DateTime2N = 0x2A;
+constexpr quint8 DateTimeOffsetN = 0x2B;
 constexpr quint8 Int1 = 0x30;
 constexpr quint8 Bit = 0x32;
 constexpr quint8 Int2 = 0x34;
@@ -38,7 +39,15 @@ constexpr quint8 BigBinary = 0xAD;
 constexpr quint8 BigChar = 0xAF;
 constexpr quint8 NVarChar = 0xE7;
 constexpr quint8 NChar = 0xEF;
+// CLR user-defined type.
+constexpr quint8 Udt = 0xF0;
+constexpr quint8 Xml = 0xF1;
 } // namespace TdsType
+
+// The UserType of a COLMETADATA column: 0 for most types.
+namespace TdsUserType {
+constexpr quint32 Timestamp = 0x0050;
+} // namespace TdsUserType
 
 // COLMETADATA column flags.
 namespace ColumnFlag {

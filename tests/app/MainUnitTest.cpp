@@ -32,7 +32,8 @@ const QByteArray kServer = R"({
     {"name": "Shop", "tables": [
       {"name": "Users", "primaryKey": ["ID"], "columns": [
         {"name": "ID", "type": "int", "identity": true}, {"name": "Name", "type": "nvarchar", "length": 50}]},
-      {"name": "Orders", "columns": [{"name": "Code", "type": "varchar", "length": 20}]}]},
+      {"name": "Orders", "columns": [{"name": "Code", "type": "varchar", "length": 20}]},
+      {"name": "Orders", "schema": "Sales", "primaryKey": ["No"], "columns": [{"name": "No", "type": "int"}]}]},
     {"name": "Locked", "failTables": "The server principal is not able to access the database"},
     {"name": "销售", "tables": [{"name": "客户", "columns": [{"name": "名称", "type": "nvarchar", "length": 20}]}]}
   ]})";
@@ -42,6 +43,7 @@ const QString kShopOutline = QStringLiteral("数据库服务器\n"
                                             "    Locked\n"
                                             "    Shop\n"
                                             "      Orders\n"
+                                            "      Sales.Orders\n"
                                             "      Users\n"
                                             "    销售\n"
                                             "      客户\n");
@@ -352,7 +354,7 @@ TEST_F(Generate, FromATableNodeWritesItsDatabaseIntoTheProposedFolder) {
     // Slow enough answers that the progress window is seen while the job runs.
     server.SetFixture(QByteArray(kServer).replace("\"login\"", "\"delayMs\": 20, \"login\""));
     const QString folder = DataFile(QStringLiteral("Shop"));
-    Run({kRootText, server.ServerName(), QStringLiteral("Shop"), QStringLiteral("Users")},
+    Run({kRootText, server.ServerName(), QStringLiteral("Shop"), QStringLiteral("Sales.Orders")},
         [&](Tbatdispfrm& batch) {
             EXPECT_EQ(batch.lblCurrentServer->text(), server.ServerName());
             EXPECT_EQ(batch.cbbdbname->count(), 3);
@@ -367,7 +369,7 @@ TEST_F(Generate, FromATableNodeWritesItsDatabaseIntoTheProposedFolder) {
     EXPECT_EQ(progressNotes.value(0), QStringLiteral("正在生成，请稍等..."));
     EXPECT_FALSE(program->ProgressForm->isVisible());
     for (const char* file : {"Model/BaseModel.pas", "Model/DZModelUsers.pas", "Bll/BLLOrders.pas",
-                             "UnitQueryUsers.dfm", "Shop.dpr"})
+                             "Bll/BLLSales.Orders.pas", "UnitQueryUsers.dfm", "Shop.dpr"})
         EXPECT_TRUE(QFile::exists(folder + QLatin1Char('/') + QLatin1String(file))) << file;
 }
 

@@ -151,6 +151,15 @@ TEST(CatalogLoader, EveryTypeMapsToItsCodeAndSize) {
         {"varbinary(max)", Typed("varbinary", Length(-1)), {ftBlob, 0}},
         {"image", Typed("image"), {ftBlob, 0}},
         {"uniqueidentifier", Typed("uniqueidentifier"), {ftGuid, 16}},
+        {"xml", Typed("xml"), {ftMemo, 0}},
+        {"sql_variant", Typed("sql_variant"), {ftVariant, 0}},
+        {"timestamp", Typed("timestamp"), {ftBytes, 8}},
+        {"datetimeoffset", Typed("datetimeoffset"), {ftDateTime, 10}},
+        {"datetimeoffset(0)", Typed("datetimeoffset", Scale(0)), {ftDateTime, 8}},
+        // CLR types as the varbinary that carries them.
+        {"hierarchyid", Typed("hierarchyid"), {ftVarBytes, 892}},
+        {"geometry", Typed("geometry"), {ftBlob, 0}},
+        {"geography", Typed("geography"), {ftBlob, 0}},
     };
     QJsonArray tables;
     for (qsizetype i = 0; i < cases.size(); ++i) {
@@ -245,6 +254,128 @@ TEST(CatalogLoader, NamesNeedingQuotesAndDescriptions) {
                                           "table [客户 资料] key [姓名]\n"
                                           "  [姓名] ftWideString size 20 remark [客户的姓名；可为空]\n"
                                           "  [备注?] ftWideString size 20 remark [{fn now()} ?]");
+}
+
+namespace {
+QJsonObject InSchema(QJsonObject table, const char* schema) {
+    table.insert(QStringLiteral("schema"), QString::fromUtf8(schema));
+    return table;
+}
+
+QJsonObject Described(const char* name, const char* type, const char* description, QJsonObject extras = {}) {
+    extras.insert(QStringLiteral("description"), QString::fromUtf8(description));
+    return Column(QString::fromUtf8(name), QString::fromUtf8(type), extras);
+}
+
+// Five schemas, dbo among them, with a table name in two schemas, descriptions outside dbo,
+// composite and identity keys outside dbo, and schema names that need quoting.
+QJsonArray SchemaTables() {
+    const QJsonObject id = Column(QStringLiteral("ID"), QStringLiteral("int"), kIdentity);
+    return {
+        Table(QStringLiteral("Address"), {id, Described("City", "nvarchar", "城市", Length(30))},
+              {QStringLiteral("ID")}),
+        InSchema(Table(QStringLiteral("Address"),
+                       {Described("AddressID", "int", "地址", kIdentity),
+                        Described("Line", "nvarchar", "Sales' line", Length(60))},
+                       {QStringLiteral("AddressID")}),
+                 "Person"),
+        InSchema(Table(QStringLiteral("OrderLine"),
+                       {Column(QStringLiteral("OrderID"), QStringLiteral("int")),
+                        Column(QStringLiteral("LineNo"), QStringLiteral("smallint")),
+                        Described("Qty", "int", "数量")},
+                       {QStringLiteral("OrderID"), QStringLiteral("LineNo")}),
+                 "Sales"),
+        InSchema(Table(QStringLiteral("Employee"),
+                       {Column(QStringLiteral("RowID"), QStringLiteral("bigint"), kIdentity),
+                        Described("Node", "hierarchyid", "组织节点"),
+                        Column(QStringLiteral("Name"), QStringLiteral("nvarchar"), Length(40))},
+                       {QStringLiteral("Node")}),
+                 "Human Resources"),
+        InSchema(Table(QStringLiteral("Log.Entry"), {Described("At", "datetime2", "时间")}), "x].y's"),
+        Table(QStringLiteral("AWBuildVersion"), {Column(QStringLiteral("Version"), QStringLiteral("int"))}),
+    };
+}
+} // namespace
+
+// Tables of every schema load, in order of name, then schema; a table of dbo keeps its plain name.
+TEST(CatalogLoader, TablesOfEverySchemaLoadWithTheirKeysAndDescriptions) {
+    const Outcome outcome = LoadBothWays(FixtureWith(QStringLiteral("Shop"), SchemaTables()));
+    ASSERT_EQ(outcome.error, QString());
+    EXPECT_EQ(SnapshotText(outcome.data), "database Shop\n"
+                                          "table [Address] key [ID]\n"
+                                          "  [ID] ftAutoInc size 4 remark []\n"
+                                          "  [City] ftWideString size 30 remark [城市]\n"
+                                          "table [Person.Address] key [AddressID]\n"
+                                          "  [AddressID] ftAutoInc size 4 remark [地址]\n"
+                                          "  [Line] ftWideString size 60 remark [Sales' line]\n"
+                                          "table [AWBuildVersion] key []\n"
+                                          "  [Version] ftInteger size 4 remark []\n"
+                                          "table [Human Resources.Employee] key [Node]\n"
+                                          "  [RowID] ftAutoInc size 8 remark []\n"
+                                          "  [Node] ftVarBytes size 892 remark [组织节点]\n"
+                                          "  [Name] ftWideString size 40 remark []\n"
+                                          "table [x].y's.Log.Entry] key []\n"
+                                          "  [At] ftDateTime size 8 remark [时间]\n"
+                                          "table [Sales.OrderLine] key [OrderID]\n"
+                                          "  [OrderID] ftInteger size 4 remark []\n"
+                                          "  [LineNo] ftSmallint size 2 remark []\n"
+                                          "  [Qty] ftInteger size 4 remark [数量]");
+    ASSERT_EQ(outcome.data.tables.size(), 6);
+    EXPECT_EQ(outcome.data.tables[0].schema, QString()) << "dbo is kept as no schema";
+    EXPECT_EQ(outcome.data.tables[1].schema, "Person");
+    EXPECT_EQ(outcome.data.tables[1].name, "Address");
+    EXPECT_EQ(outcome.data.tables[4].schema, "x].y's");
+    EXPECT_EQ(outcome.data.tables[4].name, "Log.Entry");
+}
+
+// Under a case-sensitive collation the statements still run (system names in catalog case), user
+// names match exactly, and tables that differ only in letter case are two tables.
+TEST(CatalogLoader, CaseSensitiveDatabaseLoadsTheSame) {
+    QJsonObject fixture = FixtureWith(QStringLiteral("Shop"), SchemaTables());
+    const Outcome insensitive = LoadBothWays(fixture);
+    QJsonArray databases = fixture.value(QStringLiteral("databases")).toArray();
+    QJsonObject shop = databases[0].toObject();
+    shop.insert(QStringLiteral("collation"), QStringLiteral("CS"));
+    databases[0] = shop;
+    fixture.insert(QStringLiteral("databases"), databases);
+    const Outcome sensitive = LoadBothWays(fixture);
+    ASSERT_EQ(sensitive.error, QString());
+    EXPECT_EQ(sensitive.data.tables.size(), insensitive.data.tables.size());
+    for (const SnapshotTable& table : insensitive.data.tables)
+        EXPECT_TRUE(Find(sensitive.data, table.name)) << table.ModelName().toStdString();
+
+    QJsonArray tables = SchemaTables();
+    tables.append(Table(QStringLiteral("address"), {Column(QStringLiteral("id"), QStringLiteral("int"))}));
+    tables.append(InSchema(
+        Table(QStringLiteral("Address"), {Column(QStringLiteral("Id"), QStringLiteral("int"))}), "person"));
+    shop.insert(QStringLiteral("tables"), tables);
+    databases[0] = shop;
+    fixture.insert(QStringLiteral("databases"), databases);
+    const Outcome twins = LoadBothWays(fixture);
+    ASSERT_EQ(twins.error, QString());
+    QStringList names;
+    for (const SnapshotTable& table : twins.data.tables)
+        names << table.ModelName();
+    // Exact order, as a binary collation compares: upper case before lower case.
+    EXPECT_EQ(names,
+              (QStringList{"AWBuildVersion", "Person.Address", "Address", "person.Address",
+                           "Human Resources.Employee", "x].y's.Log.Entry", "Sales.OrderLine", "address"}));
+}
+
+// A table the login sees but may not select from is not loaded silently: the tables before it
+// are, then the server's own error names it.
+TEST(CatalogLoader, TableWithoutSelectPermissionEndsTheLoadWithTheServersError) {
+    QJsonArray tables = NumberedTables(5);
+    QJsonObject hidden = tables[3].toObject();
+    hidden.insert(QStringLiteral("noSelect"), true);
+    hidden.insert(QStringLiteral("schema"), QStringLiteral("Secret"));
+    tables[3] = hidden;
+    const Outcome outcome = LoadBothWays(FixtureWith(QStringLiteral("Shop"), tables));
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral(
+        "The SELECT permission was denied on the object 'T003', database 'Shop', schema 'Secret'.")))
+        << outcome.error.toStdString();
+    ASSERT_EQ(outcome.data.tables.size(), 3);
+    EXPECT_EQ(outcome.data.tables.last().name, Numbered(2));
 }
 
 TEST(CatalogLoader, DatabaseWithoutTablesGivesNoTables) {

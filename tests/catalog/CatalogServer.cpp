@@ -59,7 +59,7 @@ QJsonObject Column(const QString& name, const QString& type, const QJsonObject& 
 std::string SnapshotText(const SnapshotData& data) {
     QStringList lines{QStringLiteral("database %1").arg(data.database)};
     for (const SnapshotTable& table : data.tables) {
-        lines << QStringLiteral("table [%1] key [%2]").arg(table.name, table.primaryKey);
+        lines << QStringLiteral("table [%1] key [%2]").arg(table.ModelName(), table.primaryKey);
         for (const SnapshotColumn& column : table.columns)
             lines << QStringLiteral("  [%1] %2 size %3 remark [%4]")
                          .arg(column.name, FieldType::Name(column.type))

@@ -9,8 +9,8 @@ using namespace vorlan;
 using namespace vorlan::FieldType;
 
 namespace {
-// A column as the catalog views give it (TYPE_NAME, system_type_id, max_length in bytes, precision,
-// scale, identity).
+// A column as the catalog views give it (TYPE_NAME of system_type_id, or of user_type_id for a CLR
+// type; system_type_id, max_length in bytes, precision, scale, identity).
 struct CatalogReport {
     const char* typeName;
     int systemTypeId;
@@ -20,13 +20,15 @@ struct CatalogReport {
     bool identity;
 };
 
-// A result column as a driver describes it (type name, auto-increment, length, precision, scale).
+// A result column as a driver describes it (type name, auto-increment, length, precision, scale),
+// and for a CLR column the catalog's name of its type.
 struct DriverReport {
     const char* typeName;
     bool autoIncrement;
     qint64 length;
     int precision;
     int scale;
+    const char* clrTypeName = "";
 };
 
 struct TypeCase {
@@ -39,8 +41,9 @@ struct TypeCase {
 
 // Catalog values as SQL Server's sys.columns holds them; driver values as FreeTDS 1.3 and
 // Microsoft's ODBC driver describe the column of "select * from T where 1=2". A CLR type has
-// system_type_id 240 and no TYPE_NAME; Microsoft's driver names it "udt" with its MaxByteSize or 0
-// above 8000 bytes, FreeTDS gives it no name and length 2147483647 whatever the type.
+// system_type_id 240 and is named by its user_type_id (NULL when the login may not see the type);
+// Microsoft's driver names it "udt" with its MaxByteSize or 0 above 8000 bytes, FreeTDS gives it
+// no name and length 2147483647 whatever the type.
 const TypeCase kTypeCases[] = {
     {"int", {"int", 56, 4, 10, 0, false}, {{"int", false, 10, 10, 0}}, {ftInteger, 4}},
     {"int identity",
@@ -137,21 +140,33 @@ const TypeCase kTypeCases[] = {
      {{"sql_variant", false, 8000, 8000, 0}},
      {ftVariant, 0}},
     {"hierarchyid",
-     {"", 240, 892, 0, 0, false},
-     {{"", false, 2147483647, 2147483647, 0}, {"udt", false, 892, 892, 0}},
-     {ftBlob, 0}},
+     {"hierarchyid", 240, 892, 0, 0, false},
+     {{"", false, 2147483647, 2147483647, 0, "hierarchyid"}, {"udt", false, 892, 892, 0, "hierarchyid"}},
+     {ftVarBytes, 892}},
     {"geometry",
-     {"", 240, -1, 0, 0, false},
-     {{"", false, 2147483647, 2147483647, 0}, {"udt", false, 0, 0, 0}},
+     {"geometry", 240, -1, 0, 0, false},
+     {{"", false, 2147483647, 2147483647, 0, "geometry"}, {"udt", false, 0, 0, 0, "geometry"}},
      {ftBlob, 0}},
     {"geography",
-     {"", 240, -1, 0, 0, false},
-     {{"", false, 2147483647, 2147483647, 0}, {"udt", false, 0, 0, 0}},
+     {"geography", 240, -1, 0, 0, false},
+     {{"", false, 2147483647, 2147483647, 0, "geography"}, {"udt", false, 0, 0, 0, "geography"}},
      {ftBlob, 0}},
     {"a user's CLR type of 20 bytes",
-     {"", 240, 20, 0, 0, false},
-     {{"", false, 2147483647, 2147483647, 0}, {"udt", false, 20, 20, 0}},
+     {"Point", 240, 20, 0, 0, false},
+     {{"", false, 2147483647, 2147483647, 0, "Point"}, {"udt", false, 20, 20, 0, "Point"}},
      {ftBlob, 0}},
+    {"a user's CLR type of 892 bytes named like a system type",
+     {"int", 240, 892, 0, 0, false},
+     {{"", false, 2147483647, 2147483647, 0, "int"}, {"udt", false, 892, 892, 0, "int"}},
+     {ftBlob, 0}},
+    {"a CLR type the login may not see",
+     {"", 240, 892, 0, 0, false},
+     {{"", false, 2147483647, 2147483647, 0, ""}, {"udt", false, 892, 892, 0, ""}},
+     {ftBlob, 0}},
+    {"hierarchyid named by a driver that names it",
+     {"hierarchyid", 240, 892, 0, 0, false},
+     {{"hierarchyid", false, 892, 892, 0}},
+     {ftVarBytes, 892}},
     {"letter case", {"NVarChar", 231, 20, 0, 0, false}, {{"NVARCHAR", false, 10, 0, 0}}, {ftWideString, 10}},
     {"unknown type",
      {"vector", 0, 8, 0, 0, false},
@@ -171,9 +186,9 @@ TEST(ColumnTypeMap, BothWaysGiveEachTypeItsCodeAndSize) {
         EXPECT_EQ(fromCatalog.type, c.expected.type) << "catalog";
         EXPECT_EQ(fromCatalog.size, c.expected.size) << "catalog";
         for (const DriverReport& driver : c.drivers) {
-            const FieldTypeAndSize fromDriver =
-                ColumnTypeMap::FromResultColumn(QString::fromUtf8(driver.typeName), driver.autoIncrement,
-                                                driver.length, driver.precision, driver.scale);
+            const FieldTypeAndSize fromDriver = ColumnTypeMap::FromResultColumn(
+                QString::fromUtf8(driver.typeName), driver.autoIncrement, driver.length, driver.precision,
+                driver.scale, QString::fromUtf8(driver.clrTypeName));
             EXPECT_EQ(fromDriver.type, c.expected.type) << driver.typeName;
             EXPECT_EQ(fromDriver.size, c.expected.size) << driver.typeName;
         }

@@ -3,6 +3,7 @@
 #include "tds/FixtureServer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -47,6 +48,34 @@ TEST_F(VorlanGenServer, LiveTreeEqualsTheTreeOfItsSavedSnapshotAndStaysUpToDate)
     run = VorlanGen({QStringLiteral("--connection"), Connection(), QStringLiteral("--database"),
                      QStringLiteral("Shop"), QStringLiteral("--out"), live, QStringLiteral("--check")});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+}
+
+// Tables of other schemas: both ways of reading and the saved snapshot give the same tree.
+TEST(VorlanGenSchemas, LiveTreeOfSchemaTablesEqualsItsSnapshotsTreeBothWays) {
+    tds::FixtureServer server(ReadFileBytes(QStringLiteral(VORLAN_TESTS_DIR "/fixtures/schemas.json")));
+    const QString connection =
+        QStringLiteral("Provider=SQLOLEDB.1;Password=pw;User ID=sa;Data Source=127.0.0.1,%1")
+            .arg(server.Start());
+    QTemporaryDir dir;
+    const QString snapshot = dir.filePath(QStringLiteral("works.json"));
+    const QStringList live{QStringLiteral("--connection"), connection, QStringLiteral("--database"),
+                           QStringLiteral("Works")};
+    GenRun run = VorlanGen(live + QStringList{QStringLiteral("--out"), dir.filePath(QStringLiteral("bulk")),
+                                              QStringLiteral("--save-snapshot"), snapshot});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Tables loaded: 5 of 5"))) << run.err.toStdString();
+    run = VorlanGen(live + QStringList{QStringLiteral("--out"), dir.filePath(QStringLiteral("by-table")),
+                                       QStringLiteral("--table-by-table")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    run = VorlanGen({QStringLiteral("--snapshot"), snapshot, QStringLiteral("--out"),
+                     dir.filePath(QStringLiteral("copy"))});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(TreeMatches(dir.filePath(QStringLiteral("copy")), dir.filePath(QStringLiteral("bulk"))));
+    EXPECT_TRUE(TreeMatches(dir.filePath(QStringLiteral("by-table")), dir.filePath(QStringLiteral("bulk"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("bulk/Model/DZModelPerson.Address.pas"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("bulk/Model/DZModelAddress.pas"))));
+    const QByteArray saved = ReadFileBytes(snapshot);
+    EXPECT_TRUE(saved.contains("\"schema\": \"Audit Log\"")) << saved.toStdString();
 }
 
 TEST_F(VorlanGenServer, ListsDatabases) {

@@ -18,8 +18,6 @@ constexpr qint32 NoSuchProcedure = 2812;
 constexpr qint32 MultiPartNotBound = 4104;
 constexpr qint32 NoSuchParameter = 8145;
 constexpr qint32 QualifierNotCurrentDatabase = 15250;
-// sys.types' system_type_id of CLR types; TYPE_NAME of it is NULL.
-constexpr int ClrTypeId = 240;
 
 bool Same(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -150,6 +148,20 @@ StatementOutcome PrimaryKeys(const FixtureDatabase& database,
     return outcome;
 }
 
+// TYPE_NAME(c.user_type_id) of the column of sys.columns that the schema, table and column name,
+// compared as the database's collation does. A NULL name finds nothing: QUOTENAME(NULL) is NULL,
+// and so is OBJECT_ID of it.
+StatementOutcome ColumnTypeName(const FixtureDatabase& database,
+                                const QList<std::optional<QString>>& arguments) {
+    ResultSet result{{ResultColumns::SysName(QStringLiteral("TypeName"), true)}, {}};
+    const FixtureTable* table =
+        arguments[0] && arguments[1] ? database.Table(*arguments[0], *arguments[1]) : nullptr;
+    const FixtureColumn* column = table && arguments[2] ? table->Column(*arguments[2]) : nullptr;
+    if (column)
+        result.rows << QList<ResultValue>{SqlTypes::Name(column->declared.type)};
+    return Result(result);
+}
+
 // The listed tables of the current database by ordinal, each with its ordinal.
 QList<std::pair<qint64, const FixtureTable*>> ListedTables(const FixtureDatabase& database,
                                                            QList<ListedTable> listed) {
@@ -180,14 +192,15 @@ StatementOutcome Bulk(Kind kind, const FixtureDatabase& database, const QList<Li
                           ResultColumns::TinyInt(QStringLiteral("Precision"), false),
                           ResultColumns::TinyInt(QStringLiteral("Scale"), false),
                           ResultColumns::Int(QStringLiteral("IsIdentity"), true)};
+        // The fixture declares no alias types: TYPE_NAME names each column's own type, a CLR type's
+        // by its user_type_id.
         for (const auto& [ordinal, table] : tables)
             for (const FixtureColumn& column : table->columns) {
-                const int typeId = SqlTypes::SystemTypeId(column.declared.type);
                 result.rows << QList<ResultValue>{
                     ordinal,
                     column.name,
-                    typeId == ClrTypeId ? ResultValue() : ResultValue(SqlTypes::Name(column.declared.type)),
-                    qint64(typeId),
+                    SqlTypes::Name(column.declared.type),
+                    qint64(SqlTypes::SystemTypeId(column.declared.type)),
                     qint64(SqlTypes::MaxLength(column.declared)),
                     qint64(SqlTypes::Precision(column.declared)),
                     qint64(SqlTypes::Scale(column.declared)),
@@ -329,6 +342,8 @@ StatementOutcome AnswerStatement(const Statement& statement, const Fixture& fixt
         return ExtendedProperty(inUse, statement.arguments);
     case Kind::PrimaryKeys:
         return PrimaryKeys(inUse, statement.arguments);
+    case Kind::ColumnTypeName:
+        return ColumnTypeName(inUse, statement.arguments);
     case Kind::BulkColumns:
     case Kind::BulkKeys:
     case Kind::BulkDescriptions:

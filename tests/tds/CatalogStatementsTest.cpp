@@ -41,7 +41,8 @@ struct TypeCase {
 };
 
 // FreeTDS reports smallmoney as "money" and smalldatetime as "datetime", as it does for SQL Server;
-// (max) types have length 0 (SQL_SS_LENGTH_UNLIMITED).
+// (max) types have length 0 (SQL_SS_LENGTH_UNLIMITED); a CLR type has no name and length 2147483647.
+// sys.columns gives a CLR type its MaxByteSize, -1 above 8000 bytes.
 const TypeCase Types[] = {
     {"int", "", "int", 10, 4, 10, 0},
     {"bigint", "", "bigint", 19, 8, 19, 0},
@@ -79,6 +80,9 @@ const TypeCase Types[] = {
     {"varbinary", R"("length":"max")", "varbinary", 0, -1, 0, 0},
     {"image", "", "image", 2147483647, 16, 0, 0},
     {"uniqueidentifier", "", "uniqueidentifier", 36, 16, 0, 0},
+    {"hierarchyid", "", "", 2147483647, 892, 0, 0},
+    {"geometry", "", "", 2147483647, -1, 0, 0},
+    {"geography", "", "", 2147483647, -1, 0, 0},
 };
 
 CatalogTable Dbo(const QString& name) {
@@ -215,20 +219,62 @@ TEST_F(CatalogStatementsTest, BulkColumnsGiveSysColumnsFacts) {
     for (qsizetype i = 0; i < qsizetype(std::size(Types)); ++i) {
         const TypeCase& type = Types[i];
         SCOPED_TRACE(Declaration(type).toStdString());
+        // CLR types share system_type_id 240 and are named by their user_type_id.
         const int typeId = SystemTypeId(QLatin1String(type.type));
-        // TYPE_NAME of a CLR type's system_type_id is NULL.
-        const std::optional<QString> typeName =
-            typeId == 240 ? std::nullopt : std::optional<QString>(QLatin1String(type.type));
         for (const char* prefix : {"c", "n"})
             EXPECT_EQ(columns.rows[2 * i + (*prefix == 'n' ? 1 : 0)],
-                      (QList<std::optional<QString>>{
-                          "0", QLatin1String(prefix) + QString::number(i), typeName, QString::number(typeId),
+                      (QList<std::optional<QString>>{"0", QLatin1String(prefix) + QString::number(i),
+                                                     QLatin1String(type.type), QString::number(typeId),
                           QString::number(type.maxLength), QString::number(type.precision),
                           QString::number(type.scale), "0"}));
     }
     EXPECT_EQ(columns.rows.last(),
               (QList<std::optional<QString>>{"0", "Auto", "decimal", "106", "9", "12", "0", "1"}));
     EXPECT_TRUE(reply.results[3].rows.isEmpty()) << "the table may be selected from";
+}
+
+// The type of one column by schema, table and column name, as the database's collation compares
+// them; no row for a column that is not there.
+TEST(CatalogColumnTypeName, NamesTheColumnsOwnTypeUnderEitherCollation) {
+    const QString schema = QStringLiteral("Ge'o]");
+    const QString table = QStringLiteral("Pla]ces 'x'");
+    const QString column = QStringLiteral("Sh'ape]");
+    for (const char* collation : {"CI", "CS"}) {
+        SCOPED_TRACE(collation);
+        const QJsonArray columns{QJsonObject{{"name", "Node"}, {"type", "hierarchyid"}},
+                                 QJsonObject{{"name", column}, {"type", "geometry"}},
+                                 QJsonObject{{"name", "Area"}, {"type", "geography"}},
+                                 QJsonObject{{"name", "Code"}, {"type", "varchar"}, {"length", 5}}};
+        const QJsonObject tableObject{
+            {"name", table}, {"schema", schema}, {"primaryKey", QJsonArray{"Node"}}, {"columns", columns}};
+        const QJsonObject database{{"name", "Shop"}, {"collation", collation}, {"tables", QJsonArray{tableObject}}};
+        FixtureServer server(QJsonDocument(QJsonObject{{"databases", QJsonArray{database}}}).toJson());
+        OdbcConnection connection({server.Start(), "sa", "pw", "Shop"});
+        const auto typeOf = [&](const QString& s, const QString& t, const QString& c) {
+            const OdbcReply reply = connection.Execute(Statements::ColumnTypeName({s, t}, c));
+            EXPECT_EQ(reply.results.size(), 1);
+            const OdbcResult result = reply.results.value(0);
+            EXPECT_EQ(result.columns.value(0).name, "TypeName");
+            EXPECT_EQ(result.columns.value(0).typeName, "nvarchar");
+            return Values(result, 0);
+        };
+        EXPECT_EQ(typeOf(schema, table, "Node"), QStringList{"hierarchyid"});
+        EXPECT_EQ(typeOf(schema, table, column), QStringList{"geometry"});
+        EXPECT_EQ(typeOf(schema, table, "Area"), QStringList{"geography"});
+        EXPECT_EQ(typeOf(schema, table, "Code"), QStringList{"varchar"});
+        EXPECT_TRUE(typeOf(schema, table, "Missing").isEmpty());
+        EXPECT_TRUE(typeOf("dbo", table, "Node").isEmpty()) << "another schema";
+        const bool exact = QLatin1String(collation) == "CS";
+        EXPECT_EQ(typeOf(schema.toUpper(), table.toLower(), "NODE").isEmpty(), exact);
+        EXPECT_EQ(typeOf(schema, table, column.toUpper()).isEmpty(), exact);
+        const QString otherCase =
+            Statements::ColumnTypeName({schema, table}, "Node").replace("c.name", "c.Name");
+        if (exact)
+            EXPECT_TRUE(ErrorOf([&] { connection.Execute(otherCase); })
+                            .endsWith("[SQL Server]Invalid column name 'Name'."));
+        else
+            EXPECT_EQ(Values(connection.Execute(otherCase).results.value(0), 0), QStringList{"hierarchyid"});
+    }
 }
 
 TEST_F(CatalogStatementsTest, BulkBatchAnswersByTableOrdinal) {

@@ -30,10 +30,15 @@ const QList<Shape>& Shapes() {
         {Statement::Kind::ExtendedProperty,
          SqlPattern(QStringLiteral("SELECT value FROM sys.fn_listextendedproperty({text}, {text}, {text}, "
                                    "{text}, {text}, {text}, {text})"))},
+        {Statement::Kind::ColumnTypeName,
+         SqlPattern(QStringLiteral("SELECT TYPE_NAME(c.user_type_id) AS TypeName FROM sys.columns AS c "
+                                   "WHERE c.object_id = OBJECT_ID(QUOTENAME({text}) + N'.' + QUOTENAME({text})) "
+                                   "AND c.name = {text}"))},
         {Statement::Kind::Use, SqlPattern(QStringLiteral("USE {name}"))},
         {Statement::Kind::BulkColumns,
          SqlPattern(QStringLiteral(
-                        "SELECT l.Ordinal, c.name AS ColumnName, TYPE_NAME(c.system_type_id) AS TypeName, "
+                        "SELECT l.Ordinal, c.name AS ColumnName, TYPE_NAME(CASE WHEN c.system_type_id = 240 "
+                        "THEN c.user_type_id ELSE c.system_type_id END) AS TypeName, "
                         "c.system_type_id AS SystemTypeId, c.max_length AS MaxLength, "
                         "c.[precision] AS [Precision], c.scale AS Scale, "
                         "CONVERT(INT, c.is_identity) AS IsIdentity ") +

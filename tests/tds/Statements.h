@@ -21,6 +21,9 @@ struct Statement {
         ExtendedProperty,
         // EXEC sp_pkeys @table_name = N'T', @table_owner = N'S'
         PrimaryKeys,
+        // SELECT TYPE_NAME(c.user_type_id) AS TypeName FROM sys.columns AS c WHERE c.object_id =
+        // OBJECT_ID(QUOTENAME(N'S') + N'.' + QUOTENAME(N'T')) AND c.name = N'C'
+        ColumnTypeName,
         // The four statements of the bulk batch: columns, first key columns, descriptions, and
         // the tables the login may not select from.
         BulkColumns,
@@ -44,7 +47,7 @@ struct Statement {
     // ColumnProbe: the schema, dbo when none is given.
     QString schema;
     // ExtendedProperty: the seven arguments (property name, then type and name of each level);
-    // PrimaryKeys: table_name, table_owner, table_qualifier.
+    // PrimaryKeys: table_name, table_owner, table_qualifier; ColumnTypeName: schema, table, column.
     QList<std::optional<QString>> arguments;
     // The bulk statements: the VALUES list of tables.
     QList<ListedTable> tables;

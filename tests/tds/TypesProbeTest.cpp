@@ -24,10 +24,10 @@ struct TypeCase {
 };
 
 // FreeTDS reads a CLR column's UDT_INFO and drops it: no name, and the length of a (max) column
-// whatever the type's MaxByteSize. A timestamp is binary(8) that it names by the column's UserType.
-// Precision is the length for types that are not numbers or times.
+// whatever the type's MaxByteSize; the catalog names the type. A timestamp is binary(8) that it
+// names by the column's UserType. Precision is the length for types that are not numbers or times.
 const TypeCase Types[] = {
-    {R"("type":"hierarchyid")", "", 2147483647, 2147483647, 0, {ftBlob, 0}},
+    {R"("type":"hierarchyid")", "", 2147483647, 2147483647, 0, {ftVarBytes, 892}},
     {R"("type":"geometry")", "", 2147483647, 2147483647, 0, {ftBlob, 0}},
     {R"("type":"geography")", "", 2147483647, 2147483647, 0, {ftBlob, 0}},
     {R"("type":"xml")", "xml", 0, 0, 0, {ftMemo, 0}},
@@ -54,14 +54,14 @@ QByteArray TypesFixture() {
 }
 } // namespace
 
-// The COLMETADATA of each type, read by the real driver, and mapped the same way as the catalog's
-// sys.columns facts of the fixture's column.
+// The COLMETADATA of each type, read by the real driver (with the catalog's name of a CLR column's
+// type), and mapped the same way as the catalog's sys.columns facts of the fixture's column.
 TEST(TypesProbe, DriverAndCatalogAgreeOnEachType) {
     const QByteArray json = TypesFixture();
     FixtureServer server(json);
     OdbcConnection connection(OdbcLogin{server.Start(), "sa", "pw", "Shop"});
-    const OdbcReply reply =
-        connection.Execute(CatalogStatements::ColumnProbe({QStringLiteral("dbo"), QStringLiteral("Added")}));
+    const CatalogTable added{QStringLiteral("dbo"), QStringLiteral("Added")};
+    const OdbcReply reply = connection.Execute(CatalogStatements::ColumnProbe(added));
     ASSERT_EQ(reply.results.size(), 1);
     const OdbcResult& probe = reply.results[0];
     EXPECT_TRUE(probe.rows.isEmpty());
@@ -79,12 +79,19 @@ TEST(TypesProbe, DriverAndCatalogAgreeOnEachType) {
         EXPECT_EQ(column.nullable, i % 2 == 0);
         EXPECT_FALSE(column.autoUnique);
 
-        const FieldTypeAndSize fromDriver = ColumnTypeMap::FromResultColumn(
-            column.typeName, column.autoUnique, column.length, int(column.precision), int(column.scale));
         const DeclaredType& declared = table.columns[i].declared;
+        const bool clr = ColumnTypeMap::IsClrResultColumn(column.typeName, column.length);
+        EXPECT_EQ(clr, SqlTypes::IsClr(declared.type));
+        const QString clrTypeName =
+            clr ? Values(connection.Execute(CatalogStatements::ColumnTypeName(added, column.name)).results.value(0),
+                         0)
+                      .value(0)
+                : QString();
+        EXPECT_EQ(clrTypeName, clr ? SqlTypes::Name(declared.type) : QString());
+        const FieldTypeAndSize fromDriver = ColumnTypeMap::FromResultColumn(
+            column.typeName, column.autoUnique, column.length, int(column.precision), int(column.scale), clrTypeName);
         const FieldTypeAndSize fromCatalog = ColumnTypeMap::FromCatalogColumn(
-            SqlTypes::IsClr(declared.type) ? QString() : SqlTypes::Name(declared.type),
-            SqlTypes::SystemTypeId(declared.type), SqlTypes::MaxLength(declared),
+            SqlTypes::Name(declared.type), SqlTypes::SystemTypeId(declared.type), SqlTypes::MaxLength(declared),
             SqlTypes::Precision(declared), SqlTypes::Scale(declared), false);
         EXPECT_EQ(fromDriver.type, type.expected.type);
         EXPECT_EQ(fromDriver.size, type.expected.size);

@@ -53,12 +53,21 @@ QString PrimaryKey(const CatalogTable& table) {
         .arg(Literal(table.name), Literal(table.schema));
 }
 
+QString ColumnTypeName(const CatalogTable& table, const QString& column) {
+    return QStringLiteral(
+               "SELECT TYPE_NAME(c.user_type_id) AS TypeName FROM sys.columns AS c "
+               "WHERE c.object_id = OBJECT_ID(QUOTENAME(%1) + N'.' + QUOTENAME(%2)) AND c.name = %3")
+        .arg(Literal(table.schema), Literal(table.name), Literal(column));
+}
+
 QString BulkColumns(const QList<CatalogTable>& tables) {
     const QString list = TableList(tables);
     // The object as "select * from [S].[T]" finds it. Hidden columns, and sparse columns of a table
-    // with a column set, are not part of "select *".
+    // with a column set, are not part of "select *". An alias type is named by its base type
+    // (system_type_id), a CLR type by its own (user_type_id): all CLR types share system_type_id 240.
     return QStringLiteral(
-               "SELECT l.Ordinal, c.name AS ColumnName, TYPE_NAME(c.system_type_id) AS TypeName, "
+               "SELECT l.Ordinal, c.name AS ColumnName, TYPE_NAME(CASE WHEN c.system_type_id = 240 "
+               "THEN c.user_type_id ELSE c.system_type_id END) AS TypeName, "
                "c.system_type_id AS SystemTypeId, c.max_length AS MaxLength, c.[precision] AS [Precision], "
                "c.scale AS Scale, CONVERT(INT, c.is_identity) AS IsIdentity\n"
                "FROM %1\n"

@@ -30,6 +30,9 @@ struct ServerType {
     // Declared: the code of the (max) form, and the bytes per unit of the catalog's max_length.
     quint8 unboundedCode = ftUnknown;
     qint32 bytesPerUnit = 1;
+    // A CLR type: a CLR column of that name maps by this row; one of a name without a CLR row, by
+    // the row of any other CLR type.
+    bool clr = false;
 };
 
 // Sorted by name.
@@ -44,6 +47,10 @@ constexpr ServerType kTypes[] = {
     {u"datetimeoffset", ftDateTime, SizeRule::FractionalSeconds, 5},
     {u"decimal", ftBCD, SizeRule::Precision},
     {u"float", ftFloat, SizeRule::Fixed, 8},
+    {.name = u"geography", .code = ftBlob, .rule = SizeRule::Fixed, .size = 0, .clr = true},
+    {.name = u"geometry", .code = ftBlob, .rule = SizeRule::Fixed, .size = 0, .clr = true},
+    // Its values are at most 892 bytes (the type's MaxByteSize).
+    {.name = u"hierarchyid", .code = ftVarBytes, .rule = SizeRule::Fixed, .size = 892, .clr = true},
     {u"image", ftBlob, SizeRule::Fixed, 0},
     {u"int", ftInteger, SizeRule::Fixed, 4},
     {u"money", ftCurrency, SizeRule::Fixed, 8},
@@ -60,8 +67,8 @@ constexpr ServerType kTypes[] = {
     {u"time", ftTime, SizeRule::FractionalSeconds, 0},
     {u"timestamp", ftBytes, SizeRule::Fixed, 8},
     {u"tinyint", ftWord, SizeRule::Fixed, 1},
-    // Every CLR type, under the name Microsoft's driver gives them.
-    {u"udt", ftBlob, SizeRule::Fixed, 0},
+    // Any other CLR type, under the name Microsoft's driver gives every CLR column.
+    {.name = u"udt", .code = ftBlob, .rule = SizeRule::Fixed, .size = 0, .clr = true},
     {u"uniqueidentifier", ftGuid, SizeRule::Fixed, 16},
     {u"varbinary", ftVarBytes, SizeRule::Declared, 0, ftBlob},
     {u"varchar", ftString, SizeRule::Declared, 0, ftMemo},
@@ -118,11 +125,25 @@ FieldTypeAndSize Map(const ServerType* type, qint64 length, int precision, int s
 constexpr qint64 kLongestDeclared = 8000;
 
 constexpr int kClrSystemTypeId = 240;
-const QString kClrName = QStringLiteral("udt");
+const QString kOtherClrName = QStringLiteral("udt");
+
+// The row of the CLR type of that name (TYPE_NAME of the column's user_type_id).
+const ServerType* FindClr(const QString& clrTypeName) {
+    const ServerType* type = Find(clrTypeName.trimmed().toLower());
+    return type && type->clr ? type : Find(kOtherClrName);
+}
 } // namespace
 
+bool IsClrResultColumn(const QString& typeName, qint64 length) {
+    const QString name = typeName.trimmed();
+    return name.compare(kOtherClrName, Qt::CaseInsensitive) == 0 ||
+           (name.isEmpty() && length > kLongestDeclared);
+}
+
 FieldTypeAndSize FromResultColumn(const QString& typeName, bool autoIncrement, qint64 length, int precision,
-                                  int scale) {
+                                  int scale, const QString& clrTypeName) {
+    if (IsClrResultColumn(typeName, length))
+        return Map(FindClr(clrTypeName), -1, precision, scale, autoIncrement);
     QString name = typeName.trimmed().toLower();
     bool identity = autoIncrement;
     if (name.endsWith(QStringLiteral(" identity"))) {
@@ -139,15 +160,14 @@ FieldTypeAndSize FromResultColumn(const QString& typeName, bool autoIncrement, q
         name = QStringLiteral("smallmoney");
     else if (name == u"datetime" && length == 16)
         name = QStringLiteral("smalldatetime");
-    else if (name.isEmpty() && length > kLongestDeclared)
-        name = kClrName;
     const bool unbounded = length <= 0 || length > kLongestDeclared;
     return Map(Find(name), unbounded ? -1 : length, precision, scale, identity);
 }
 
 FieldTypeAndSize FromCatalogColumn(const QString& typeName, int systemTypeId, qint64 maxLength, int precision,
                                    int scale, bool identity) {
-    const ServerType* type = Find(systemTypeId == kClrSystemTypeId ? kClrName : typeName.trimmed().toLower());
+    const ServerType* type =
+        systemTypeId == kClrSystemTypeId ? FindClr(typeName) : Find(typeName.trimmed().toLower());
     const qint64 length = maxLength < 0 ? -1 : type ? maxLength / type->bytesPerUnit : maxLength;
     return Map(type, length, precision, scale, identity);
 }

@@ -7,6 +7,17 @@
 
 namespace vorlan {
 
+namespace {
+// The name of the CLR type of the table's column, as the catalog gives it; empty without one.
+QString ClrTypeName(CatalogConnection& connection, const CatalogTable& table, const QString& column) {
+    const QList<ResultSet> results = connection.Execute(CatalogStatements::ColumnTypeName(table, column));
+    if (results.isEmpty() || results.first().rows.isEmpty())
+        return {};
+    const ResultSet& result = results.first();
+    return result.rows.first().value(result.ColumnIndex(QStringLiteral("TypeName")));
+}
+} // namespace
+
 void LoadTableByTable(CatalogConnection& connection, const CatalogTable& table, SnapshotData& data) {
     const QList<ResultSet> probe = connection.Execute(CatalogStatements::ColumnProbe(table));
     const QList<ResultColumn> columns = probe.isEmpty() ? QList<ResultColumn>() : probe.first().columns;
@@ -16,8 +27,13 @@ void LoadTableByTable(CatalogConnection& connection, const CatalogTable& table, 
     entry.primaryKey = GetPrimaryKey(connection, table);
     for (const ResultColumn& column : columns) {
         const QString remark = GetFieldRemark(connection, table, column.name);
-        const FieldTypeAndSize type = ColumnTypeMap::FromResultColumn(
-            column.typeName, column.autoIncrement, column.length, column.precision, column.scale);
+        // The drivers do not name a CLR column's type; the catalog is asked for those columns only.
+        const QString clrTypeName = ColumnTypeMap::IsClrResultColumn(column.typeName, column.length)
+                                        ? ClrTypeName(connection, table, column.name)
+                                        : QString();
+        const FieldTypeAndSize type =
+            ColumnTypeMap::FromResultColumn(column.typeName, column.autoIncrement, column.length,
+                                            column.precision, column.scale, clrTypeName);
         entry.columns.append({column.name, type.type, type.size, remark});
     }
 }

@@ -196,15 +196,14 @@ StatementOutcome Bulk(Kind kind, const FixtureDatabase& database, const QList<Li
         // by its user_type_id.
         for (const auto& [ordinal, table] : tables)
             for (const FixtureColumn& column : table->columns) {
-                result.rows << QList<ResultValue>{
-                    ordinal,
-                    column.name,
-                    SqlTypes::Name(column.declared.type),
-                    qint64(SqlTypes::SystemTypeId(column.declared.type)),
-                    qint64(SqlTypes::MaxLength(column.declared)),
-                    qint64(SqlTypes::Precision(column.declared)),
-                    qint64(SqlTypes::Scale(column.declared)),
-                    qint64(column.identity ? 1 : 0)};
+                result.rows << QList<ResultValue>{ordinal,
+                                                  column.name,
+                                                  SqlTypes::Name(column.declared.type),
+                                                  qint64(SqlTypes::SystemTypeId(column.declared.type)),
+                                                  qint64(SqlTypes::MaxLength(column.declared)),
+                                                  qint64(SqlTypes::Precision(column.declared)),
+                                                  qint64(SqlTypes::Scale(column.declared)),
+                                                  qint64(column.identity ? 1 : 0)};
             }
         break;
     case Kind::BulkKeys:

@@ -223,10 +223,10 @@ TEST_F(CatalogStatementsTest, BulkColumnsGiveSysColumnsFacts) {
         const int typeId = SystemTypeId(QLatin1String(type.type));
         for (const char* prefix : {"c", "n"})
             EXPECT_EQ(columns.rows[2 * i + (*prefix == 'n' ? 1 : 0)],
-                      (QList<std::optional<QString>>{"0", QLatin1String(prefix) + QString::number(i),
-                                                     QLatin1String(type.type), QString::number(typeId),
-                          QString::number(type.maxLength), QString::number(type.precision),
-                          QString::number(type.scale), "0"}));
+                      (QList<std::optional<QString>>{
+                          "0", QLatin1String(prefix) + QString::number(i), QLatin1String(type.type),
+                          QString::number(typeId), QString::number(type.maxLength),
+                          QString::number(type.precision), QString::number(type.scale), "0"}));
     }
     EXPECT_EQ(columns.rows.last(),
               (QList<std::optional<QString>>{"0", "Auto", "decimal", "106", "9", "12", "0", "1"}));
@@ -247,7 +247,8 @@ TEST(CatalogColumnTypeName, NamesTheColumnsOwnTypeUnderEitherCollation) {
                                  QJsonObject{{"name", "Code"}, {"type", "varchar"}, {"length", 5}}};
         const QJsonObject tableObject{
             {"name", table}, {"schema", schema}, {"primaryKey", QJsonArray{"Node"}}, {"columns", columns}};
-        const QJsonObject database{{"name", "Shop"}, {"collation", collation}, {"tables", QJsonArray{tableObject}}};
+        const QJsonObject database{
+            {"name", "Shop"}, {"collation", collation}, {"tables", QJsonArray{tableObject}}};
         FixtureServer server(QJsonDocument(QJsonObject{{"databases", QJsonArray{database}}}).toJson());
         OdbcConnection connection({server.Start(), "sa", "pw", "Shop"});
         const auto typeOf = [&](const QString& s, const QString& t, const QString& c) {
@@ -270,8 +271,9 @@ TEST(CatalogColumnTypeName, NamesTheColumnsOwnTypeUnderEitherCollation) {
         const QString otherCase =
             Statements::ColumnTypeName({schema, table}, "Node").replace("c.name", "c.Name");
         if (exact)
-            EXPECT_TRUE(ErrorOf([&] { connection.Execute(otherCase); })
-                            .endsWith("[SQL Server]Invalid column name 'Name'."));
+            EXPECT_TRUE(ErrorOf([&] {
+                            connection.Execute(otherCase);
+                        }).endsWith("[SQL Server]Invalid column name 'Name'."));
         else
             EXPECT_EQ(Values(connection.Execute(otherCase).results.value(0), 0), QStringList{"hierarchyid"});
     }

@@ -31,9 +31,10 @@ const QList<Shape>& Shapes() {
          SqlPattern(QStringLiteral("SELECT value FROM sys.fn_listextendedproperty({text}, {text}, {text}, "
                                    "{text}, {text}, {text}, {text})"))},
         {Statement::Kind::ColumnTypeName,
-         SqlPattern(QStringLiteral("SELECT TYPE_NAME(c.user_type_id) AS TypeName FROM sys.columns AS c "
-                                   "WHERE c.object_id = OBJECT_ID(QUOTENAME({text}) + N'.' + QUOTENAME({text})) "
-                                   "AND c.name = {text}"))},
+         SqlPattern(
+             QStringLiteral("SELECT TYPE_NAME(c.user_type_id) AS TypeName FROM sys.columns AS c "
+                            "WHERE c.object_id = OBJECT_ID(QUOTENAME({text}) + N'.' + QUOTENAME({text})) "
+                            "AND c.name = {text}"))},
         {Statement::Kind::Use, SqlPattern(QStringLiteral("USE {name}"))},
         {Statement::Kind::BulkColumns,
          SqlPattern(QStringLiteral(

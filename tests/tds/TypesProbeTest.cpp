@@ -82,17 +82,18 @@ TEST(TypesProbe, DriverAndCatalogAgreeOnEachType) {
         const DeclaredType& declared = table.columns[i].declared;
         const bool clr = ColumnTypeMap::IsClrResultColumn(column.typeName, column.length);
         EXPECT_EQ(clr, SqlTypes::IsClr(declared.type));
-        const QString clrTypeName =
-            clr ? Values(connection.Execute(CatalogStatements::ColumnTypeName(added, column.name)).results.value(0),
-                         0)
-                      .value(0)
-                : QString();
+        QString clrTypeName;
+        if (clr) {
+            const OdbcReply named = connection.Execute(CatalogStatements::ColumnTypeName(added, column.name));
+            clrTypeName = Values(named.results.value(0), 0).value(0);
+        }
         EXPECT_EQ(clrTypeName, clr ? SqlTypes::Name(declared.type) : QString());
-        const FieldTypeAndSize fromDriver = ColumnTypeMap::FromResultColumn(
-            column.typeName, column.autoUnique, column.length, int(column.precision), int(column.scale), clrTypeName);
+        const FieldTypeAndSize fromDriver =
+            ColumnTypeMap::FromResultColumn(column.typeName, column.autoUnique, column.length,
+                                            int(column.precision), int(column.scale), clrTypeName);
         const FieldTypeAndSize fromCatalog = ColumnTypeMap::FromCatalogColumn(
-            SqlTypes::Name(declared.type), SqlTypes::SystemTypeId(declared.type), SqlTypes::MaxLength(declared),
-            SqlTypes::Precision(declared), SqlTypes::Scale(declared), false);
+            SqlTypes::Name(declared.type), SqlTypes::SystemTypeId(declared.type),
+            SqlTypes::MaxLength(declared), SqlTypes::Precision(declared), SqlTypes::Scale(declared), false);
         EXPECT_EQ(fromDriver.type, type.expected.type);
         EXPECT_EQ(fromDriver.size, type.expected.size);
         EXPECT_EQ(fromCatalog.type, type.expected.type);

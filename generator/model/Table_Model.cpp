@@ -1,6 +1,9 @@
 #include "model/Table_Model.h"
 
 #include "model/FieldType.h"
+#include "naming/GeneratedNames.h"
+#include "naming/PascalIdent.h"
+#include "naming/SqlName.h"
 #include "support/ProgramFolder.h"
 
 #include <QDir>
@@ -18,7 +21,19 @@ TDTable::~TDTable() {
         FkeyFields.Modify(key, nullptr);
 }
 
+QString TDTable::Name() const {
+    return FSchema.isEmpty() ? FTablename : FTablename.mid(FSchema.size() + 1);
+}
+
+QString TDTable::SqlName() const {
+    return SqlName::OfTable(FSchema, Name());
+}
+
 TDField* TDTable::AddField(std::unique_ptr<TDField> F) {
+    if (FFieldIdents.isEmpty())
+        FFieldIdents = GeneratedNames();
+    F->SetIdent(PascalIdent::Unique(PascalIdent::Ident(F->FieldName()), FFieldIdents));
+    FFieldIdents.insert(PascalIdent::Folded(F->Ident()));
     TDField* field = F.release();
     Ffields.Put(field->FieldName(), field);
     if (field->Dtype() == FieldType::ftAutoInc && !FkeyFields.Get(field->FieldName()))
@@ -45,6 +60,8 @@ TDTable* TDDatabase::AddTable(std::unique_ptr<TDTable> tbl) {
     if (FTables.Get(tbl->Tablename()))
         return nullptr;
     tbl->SetSavePath(SavePath());
+    tbl->SetIdent(PascalIdent::Unique(PascalIdent::Ident(tbl->Tablename()), FTableIdents));
+    FTableIdents.insert(PascalIdent::Folded(tbl->Ident()));
     TDTable* table = tbl.release();
     FTables.Put(table->Tablename(), table);
     return table;

@@ -3,6 +3,7 @@
 #include "model/GeneratedFile.h"
 #include "model/HashTable.h"
 
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -34,6 +35,10 @@ class TDField {
     void SetRemark(const QString& remark) { Fremark = remark; }
     qint32 Size() const { return Fsize; }
     void SetSize(qint32 size) { Fsize = size; }
+    // The column's Pascal identifier, unique in its table (ignoring letter case) and apart from the
+    // names the generated code declares; set when the table takes the column.
+    const QString& Ident() const { return FIdent; }
+    void SetIdent(const QString& ident) { FIdent = ident; }
 
   private:
     TDTable* FTable = nullptr;
@@ -43,6 +48,7 @@ class TDField {
     QString FFieldName;
     QString Fremark;
     qint32 Fsize = 0;
+    QString FIdent;
 };
 
 // One table: its columns in column order and, among them, its key columns.
@@ -58,6 +64,14 @@ class TDTable {
     // The schema of a table outside dbo (Tablename is then "schema.name"); empty for dbo.
     const QString& Schema() const { return FSchema; }
     void SetSchema(const QString& schema) { FSchema = schema; }
+    // The table's own name, without its schema.
+    QString Name() const;
+    // The table as SQL names it: T, [T], S.T, [S].[T]...
+    QString SqlName() const;
+    // The base of the table's Pascal identifiers (Tablename made an identifier), unique among the
+    // tables of its database ignoring letter case; set when the database takes the table.
+    const QString& Ident() const { return FIdent; }
+    void SetIdent(const QString& ident) { FIdent = ident; }
     const QString& SavePath() const { return FsavePath; }
     void SetSavePath(const QString& path) { FsavePath = path; }
     TDDatabase* Database() const { return Fdatabase; }
@@ -84,6 +98,9 @@ class TDTable {
   private:
     QString FTablename;
     QString FSchema;
+    QString FIdent;
+    // The columns' identifiers and the generated code's names, folded.
+    QSet<QString> FFieldIdents;
     QString FsavePath;
     THashTable<TDField> FkeyFields;
     THashTable<TDField> Ffields;
@@ -124,6 +141,8 @@ class TDDatabase {
   private:
     QString Fdbname;
     THashTable<TDTable> FTables;
+    // The tables' identifiers, folded.
+    QSet<QString> FTableIdents;
     QString FsavePath;
 };
 

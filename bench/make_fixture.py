@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes a TDS fixture server fixture: one database "Bench" of TABLES tables of COLUMNS columns with
-mixed server types, keys of every kind and Chinese descriptions, DELAY ms added to every request.
+mixed server types, keys of every kind and Chinese descriptions, DELAY ms added to every request. With
+SCHEMAS above 1 the tables are dealt round the schemas Schema00, Schema01, ...; with 1 all stay in dbo.
 Deterministic for the same arguments."""
 import json
 import random
@@ -18,7 +19,7 @@ KEYS = [{"type": "int", "identity": True}, {"type": "uniqueidentifier"}, {"type"
         {"type": "bigint"}, None]
 
 
-def table(index: int, columns: int, rng: random.Random) -> dict:
+def table(index: int, columns: int, schemas: int, rng: random.Random) -> dict:
     key = KEYS[index % len(KEYS)]
     cols = []
     if key:
@@ -28,19 +29,25 @@ def table(index: int, columns: int, rng: random.Random) -> dict:
         if rng.random() >= 0.15:
             column["description"] = rng.choice(WORDS) + rng.choice(["", " ", "的"]) + rng.choice(WORDS)
         cols.append(column)
-    entry = {"name": "Table%04d" % index, "columns": cols}
+    entry = {"name": "Table%04d" % index}
+    if schemas > 1:
+        entry["schema"] = "Schema%02d" % (index % schemas)
+    entry["columns"] = cols
     if key:
         entry["primaryKey"] = ["Key%d" % index]
     return entry
 
 
 def main() -> None:
-    if len(sys.argv) != 4:
-        sys.exit("usage: make_fixture.py TABLES COLUMNS DELAY_MS > fixture.json")
+    if len(sys.argv) not in (4, 5):
+        sys.exit("usage: make_fixture.py TABLES COLUMNS DELAY_MS [SCHEMAS] > fixture.json")
     tables, columns, delay = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
+    schemas = int(sys.argv[4]) if len(sys.argv) == 5 else 1
+    if schemas < 1:
+        sys.exit("make_fixture.py: SCHEMAS must be 1 or more")
     rng = random.Random(20261213)
     fixture = {"delayMs": delay,
-               "databases": [{"name": "Bench", "tables": [table(i, columns, rng) for i in range(tables)]}]}
+               "databases": [{"name": "Bench", "tables": [table(i, columns, schemas, rng) for i in range(tables)]}]}
     json.dump(fixture, sys.stdout, ensure_ascii=False, indent=1)
 
 

@@ -1,6 +1,7 @@
 #include "units/KeyExpressions.h"
 
 #include "model/FieldType.h"
+#include "model/Table_Model.h"
 #include "text/TemplateFill.h"
 
 namespace vorlan {
@@ -65,6 +66,17 @@ QString GetSqlValueExpr(quint8 code, const QString& K) {
     if (!expression)
         expression = code == FieldType::ftLargeint ? LargeintValueExpression : OtherValueExpression;
     return Fill(expression, {{"Key", K}});
+}
+
+QString KeyFunctionSuffix(const TDTable& table, const TDField* key) {
+    const QString type = GetPasTypeName(key->Dtype());
+    for (const TDField* earlier : table.KeyFields()) {
+        if (earlier == key)
+            return {};
+        if (GetPasTypeName(earlier->Dtype()) == type)
+            return QStringLiteral("By") + key->Ident();
+    }
+    return {};
 }
 
 } // namespace vorlan

@@ -4,6 +4,9 @@
 
 namespace vorlan {
 
+class TDField;
+class TDTable;
+
 // How a key column appears in a logic unit's key methods: the Object Pascal type of its
 // parameter, and the expression that turns the parameter into the SQL text after "=".
 
@@ -13,5 +16,11 @@ QString GetPasTypeName(quint8 code);
 // The expression, built from the key column's name K (also the parameter's name), whose run-time
 // value is the SQL text of the argument.
 QString GetSqlValueExpr(quint8 code, const QString& K);
+
+// What the logic unit's functions of this key column are named after: empty for the first key
+// column of its parameter type (plain overloads Exists, GetModel, ...), "By" + the column's
+// identifier for a later one whose parameter type an earlier key column has, so that no two
+// overloads share a signature (ExistsByEmailAddressID).
+QString KeyFunctionSuffix(const TDTable& table, const TDField* key);
 
 } // namespace vorlan

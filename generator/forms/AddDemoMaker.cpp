@@ -4,94 +4,94 @@
 #include "forms/ControlGrid.h"
 #include "forms/ControlSnippets.h"
 #include "forms/DfmString.h"
+#include "forms/FormNames.h"
 #include "forms/FormTemplates.h"
 #include "text/ButtonSnippet.h"
 #include "text/TemplateText.h"
+
+#include <QVarLengthArray>
 
 namespace vorlan {
 
 using namespace TemplateText;
 
-namespace {
-constexpr int kMapBuckets = 256;
-} // namespace
-
-TAddDemoMaker::TAddDemoMaker() {
-    FlbledtTable.SetSize(kMapBuckets);
-    FdatetimeTable.SetSize(kMapBuckets);
-}
-
-void TAddDemoMaker::AddLabelEdit(const QString& Fieldname, const QString& Remark) {
-    static const QString snippet = EachLine(ControlSnippets::LabeledEdit);
+void TAddDemoMaker::AddLabelEdit(const TDField& field) {
     const int n = FControls;
-    AppendSnippet(FDfmDeclare, snippet,
-                  {{u"$ControlName$", Fieldname},
-                   {u"$Left$", DecimalText(ControlGrid::ControlLeft(n))},
-                   {u"$Top$", DecimalText(ControlGrid::ControlTop(n))},
-                   {u"$Width$", DecimalText(ControlGrid::EditWidth)},
-                   {u"$Caption$", EditCaption(Fieldname, Remark)},
-                   {u"$Order$", DecimalText(n)}});
+    AppendLines(FDfmDeclare, ControlSnippets::LabeledEdit,
+                {{"ColumnId", field.Ident()},
+                 {"Left", DecimalText(ControlGrid::ControlLeft(n))},
+                 {"Top", DecimalText(ControlGrid::ControlTop(n))},
+                 {"Width", DecimalText(ControlGrid::EditWidth)},
+                 {"Caption", EditCaption(field.FieldName(), field.Remark())},
+                 {"Order", DecimalText(n)}});
     FDfmDeclare += CrLf;
     ++FControls;
-    AppendLine(FPasDeclare, ControlSnippets::LabeledEditDeclaration, {{"Column", Fieldname}});
-    FlbledtTable.Put(Fieldname, nullptr);
+    AppendLine(FPasDeclare, ControlSnippets::LabeledEditDeclaration, {{"ColumnId", field.Ident()}});
+    FlbledtFields.append(&field);
 }
 
-void TAddDemoMaker::AddDateTime(const QString& Fieldname, const QString& Remark) {
-    static const QString picker = EachLine(ControlSnippets::DateTimePicker);
-    static const QString label = EachLine(ControlSnippets::DateTimeLabel);
+void TAddDemoMaker::AddDateTime(const TDField& field) {
     const int n = FControls;
-    AppendSnippet(FDfmDeclare, picker,
-                  {{u"$ControlName$", Fieldname},
-                   {u"$Left$", DecimalText(ControlGrid::ControlLeft(n))},
-                   {u"$Top$", DecimalText(ControlGrid::ControlTop(n))},
-                   {u"$Width$", DecimalText(ControlGrid::PickerWidth)},
-                   {u"$Order$", DecimalText(n)}});
+    AppendLines(FDfmDeclare, ControlSnippets::DateTimePicker,
+                {{"ColumnId", field.Ident()},
+                 {"Left", DecimalText(ControlGrid::ControlLeft(n))},
+                 {"Top", DecimalText(ControlGrid::ControlTop(n))},
+                 {"Width", DecimalText(ControlGrid::PickerWidth)},
+                 {"Order", DecimalText(n)}});
     FDfmDeclare += CrLf;
-    AppendSnippet(FDfmDeclare, label,
-                  {{u"$ControlName$", Fieldname},
-                   {u"$Left$", DecimalText(ControlGrid::LabelLeft(n))},
-                   {u"$Top$", DecimalText(ControlGrid::LabelTop(n))},
-                   {u"$Width$", DecimalText(ControlGrid::LabelWidth)},
-                   {u"$Caption$", EditCaption(Fieldname, Remark)}});
+    AppendLines(FDfmDeclare, ControlSnippets::DateTimeLabel,
+                {{"ColumnId", field.Ident()},
+                 {"Left", DecimalText(ControlGrid::LabelLeft(n))},
+                 {"Top", DecimalText(ControlGrid::LabelTop(n))},
+                 {"Width", DecimalText(ControlGrid::LabelWidth)},
+                 {"Caption", EditCaption(field.FieldName(), field.Remark())}});
     FDfmDeclare += CrLf;
     ++FControls;
-    AppendLine(FPasDeclare, ControlSnippets::DateTimePickerDeclaration, {{"Column", Fieldname}});
-    AppendLine(FPasDeclare, ControlSnippets::DateTimeLabelDeclaration, {{"Column", Fieldname}});
-    FdatetimeTable.Put(Fieldname, nullptr);
+    AppendLine(FPasDeclare, ControlSnippets::DateTimePickerDeclaration, {{"ColumnId", field.Ident()}});
+    AppendLine(FPasDeclare, ControlSnippets::DateTimeLabelDeclaration, {{"ColumnId", field.Ident()}});
+    FdatetimeFields.append(&field);
 }
 
-TAddDemoMaker::FormTexts TAddDemoMaker::MakeFormTexts(const QString& prefix, const QString& buttonName,
-                                                      const QString& buttonEvent, const QString& formEvent,
-                                                      const QString& declarations) {
-    const QString unitname = prefix + Ftblname;
-    FormTexts texts;
-    static const QString formTemplate = Joined(FormTemplates::Form);
-    static const QString unitTemplate = Joined(FormTemplates::Unit);
-    texts.Form = ReplaceTokens(
-        formTemplate, {{QStringLiteral("$Unitname$"), unitname}, {QStringLiteral("$Caption$"), unitname}});
-    texts.Unit = ReplaceTokens(
-        unitTemplate, {{QStringLiteral("$Unitname$"), unitname},
-                       {QStringLiteral("{TopUse}"), Fill(FormTemplates::TopUse, {{"Table", Ftblname}})}});
-
+GeneratedFiles TAddDemoMaker::MakeFiles(const char* prefix, const char* buttonName, const char* buttonEvent,
+                                        const QString& formEvent, const QString& declarations,
+                                        const QString& handlers, const QString* publicBlock) {
     const int buttonTop = ControlGrid::ButtonTop(FControls);
     FDfmDeclare +=
-        ButtonText(buttonName, FormTemplates::SaveButtonLeft, buttonTop, FormTemplates::ButtonWidth,
-                   ToDfmString(QString::fromUtf8(FormTemplates::SaveCaption)), FControls, buttonEvent) +
+        ButtonText(QString::fromUtf8(buttonName), FormTemplates::SaveButtonLeft, buttonTop,
+                   FormTemplates::ButtonWidth, ToDfmString(QString::fromUtf8(FormTemplates::SaveCaption)),
+                   FControls, QString::fromUtf8(buttonEvent)) +
         CrLf;
     FDfmDeclare += ButtonText(QString::fromUtf8(FormTemplates::CancelControlName),
                               FormTemplates::CancelButtonLeft, buttonTop, FormTemplates::ButtonWidth,
                               ToDfmString(QString::fromUtf8(FormTemplates::CancelCaption)), FControls + 1,
                               QString::fromUtf8(FormTemplates::CancelEvent)) +
                    CrLf;
-    texts.Form = ReplaceTokens(
-        texts.Form, {{QStringLiteral("$Height$"), QString::number(ControlGrid::ClientHeight(FControls))},
-                     {QStringLiteral("{Subobject}"), FDfmDeclare},
-                     {QStringLiteral("{Event}"), formEvent}});
-
     FPasDeclare += declarations;
-    texts.Unit = ReplaceTokens(texts.Unit, {{QStringLiteral("{pasDeclare}"), FPasDeclare}});
-    return texts;
+
+    // Every template is filled in one pass, so no name or caption is ever read as a token.
+    const QString prefixText = QString::fromUtf8(prefix);
+    const QString& tableId = FTable->Ident();
+    QString form =
+        EachLine(FormTemplates::Form, {{"Prefix", prefixText},
+                                       {"TableId", tableId},
+                                       {"TableText", FormNames::TableText(*FTable)},
+                                       {"Height", DecimalText(ControlGrid::ClientHeight(FControls))},
+                                       {"Subobject", FDfmDeclare},
+                                       {"Event", formEvent}});
+    form.chop(CrLf.size());
+
+    const QString topUse = Fill(FormTemplates::TopUse, {{"TableId", tableId}});
+    QVarLengthArray<Placeholder, 6> unitValues{{"Prefix", prefixText},
+                                               {"TableId", tableId},
+                                               {"TopUse", topUse},
+                                               {"pasDeclare", FPasDeclare},
+                                               {"DoFunction", handlers}};
+    if (publicBlock)
+        unitValues.append({"PublicFunction", *publicBlock});
+    QString unit = EachLine(FormTemplates::Unit, std::span<const Placeholder>(unitValues));
+    unit.chop(CrLf.size());
+
+    return Files(QStringLiteral("Unit") + prefixText + tableId, unit, form);
 }
 
 GeneratedFiles TAddDemoMaker::Files(const QString& fileName, const QString& unit, const QString& form) {
@@ -101,24 +101,22 @@ GeneratedFiles TAddDemoMaker::Files(const QString& fileName, const QString& unit
 
 GeneratedFiles TAddDemoMaker::MakeDemo() {
     using namespace AddFormTemplates;
-    FormTexts texts = MakeFormTexts(QString::fromUtf8(Prefix), QString::fromUtf8(AddControlName),
-                                    QString::fromUtf8(AddEvent), QString(), EachLine(Declarations));
-
-    const std::initializer_list<Placeholder> table{{"Table", Ftblname}};
+    const std::initializer_list<Placeholder> table{{"TableId", FTable->Ident()}};
     QString handler = EachLine(HandlerHead, table);
-    if (!FGuidField.isEmpty())
+    if (FGuidField)
         AppendLine(handler, GuidDeclaration);
     AppendLines(handler, HandlerBegin, table);
-    if (!FGuidField.isEmpty())
-        AppendLines(handler, NewGuid, {{"GuidKey", FGuidField}});
-    for (const QString& name : FlbledtTable.Keys())
-        AppendLine(handler, EditAssignment, {{"Column", name}});
-    for (const QString& name : FdatetimeTable.Keys())
-        AppendLine(handler, PickerAssignment, {{"Column", name}});
+    if (FGuidField)
+        AppendLines(handler, NewGuid, {{"KeyRef", FormNames::Ref(*FGuidField)}});
+    for (const TDField* field : FlbledtFields)
+        AppendLine(handler, EditAssignment,
+                   {{"ColumnRef", FormNames::Ref(*field)}, {"ColumnId", field->Ident()}});
+    for (const TDField* field : FdatetimeFields)
+        AppendLine(handler, PickerAssignment,
+                   {{"ColumnRef", FormNames::Ref(*field)}, {"ColumnId", field->Ident()}});
     AppendLines(handler, HandlerTail, table);
-    texts.Unit = ReplaceTokens(texts.Unit, {{QStringLiteral("{DoFunction}"), handler}});
 
-    return Files(QStringLiteral("Unit") + QString::fromUtf8(Prefix) + Ftblname, texts.Unit, texts.Form);
+    return MakeFiles(Prefix, AddControlName, AddEvent, QString(), EachLine(Declarations), handler, nullptr);
 }
 
 } // namespace vorlan

@@ -1,53 +1,54 @@
 #pragma once
 
 #include "model/GeneratedFile.h"
-#include "model/HashTable.h"
 
+#include <QList>
 #include <QString>
 
 namespace vorlan {
+
+class TDField;
+class TDTable;
 
 // Builds the add form of one table (unit and form text). Columns arrive one by one through
 // AddLabelEdit and AddDateTime, which lay out their controls; MakeDemo then adds the buttons and
 // returns the two files. The modify and query makers build on its state. A maker is used once.
 class TAddDemoMaker {
   public:
-    TAddDemoMaker();
+    TAddDemoMaker() = default;
     virtual ~TAddDemoMaker() = default;
     TAddDemoMaker(const TAddDemoMaker&) = delete;
     TAddDemoMaker& operator=(const TAddDemoMaker&) = delete;
 
-    const QString& Tblname() const { return Ftblname; }
-    void SetTblname(const QString& name) { Ftblname = name; }
-    // The GUID key column, or another key column that is not auto-increment; empty if none.
-    const QString& guidField() const { return FGuidField; }
-    void SetguidField(const QString& name) { FGuidField = name; }
+    // The table whose form is built; it and its columns outlive the maker.
+    void SetTable(const TDTable* table) { FTable = table; }
+    // The GUID key column, or another key column that is not auto-increment; nullptr if none.
+    const TDField* guidField() const { return FGuidField; }
+    void SetguidField(const TDField* key) { FGuidField = key; }
 
-    void AddLabelEdit(const QString& Fieldname, const QString& Remark);
-    void AddDateTime(const QString& Fieldname, const QString& Remark);
+    void AddLabelEdit(const TDField& field);
+    void AddDateTime(const TDField& field);
     GeneratedFiles MakeDemo();
 
   protected:
-    struct FormTexts {
-        QString Form;
-        QString Unit;
-    };
-    // The add/modify templates with the column controls, the two buttons and the declarations in
-    // place; what is left to fill is the unit's {PublicFunction} and {DoFunction}.
-    FormTexts MakeFormTexts(const QString& prefix, const QString& buttonName, const QString& buttonEvent,
-                            const QString& formEvent, const QString& declarations);
+    // The add/modify templates filled with the column controls, the form's own button and the
+    // cancel button, the declarations and the handlers; publicBlock (modify form) fills the unit's
+    // {PublicFunction}, which stays when it is null. Returns the unit and form files.
+    GeneratedFiles MakeFiles(const char* prefix, const char* buttonName, const char* buttonEvent,
+                             const QString& formEvent, const QString& declarations, const QString& handlers,
+                             const QString* publicBlock);
     // The unit and form files named fileName + ".pas" and ".dfm", each text followed by CR LF.
     static GeneratedFiles Files(const QString& fileName, const QString& unit, const QString& form);
 
-    QString Ftblname;
+    const TDTable* FTable = nullptr;
     qint32 FControls = 0;
     // Declarations for the unit text and child objects for the form text, each line ending in CR LF.
     QString FPasDeclare;
     QString FDfmDeclare;
-    QString FGuidField;
-    // Insertion-ordered column names; only the query maker stores a text (its caption source).
-    THashTable<QString> FlbledtTable;
-    THashTable<QString> FdatetimeTable;
+    const TDField* FGuidField = nullptr;
+    // Columns shown as labelled edits and as date-time pickers, in the order added.
+    QList<const TDField*> FlbledtFields;
+    QList<const TDField*> FdatetimeFields;
 };
 
 } // namespace vorlan

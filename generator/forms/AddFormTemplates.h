@@ -1,7 +1,8 @@
 #pragma once
 
 // What the add form puts into the add/modify templates (FormTemplates.h). Lines are each followed
-// by CR LF.
+// by CR LF. {TableId} is the table's identifier; {ColumnId} and {ColumnRef} are a column's
+// identifier inside a longer one and standing alone, {KeyRef} that of the GUID key.
 namespace vorlan {
 
 namespace AddFormTemplates {
@@ -19,29 +20,29 @@ constexpr const char* Declarations[] = {
 
 // The add handler creates the entity, fills it from the controls and hands it to the logic object.
 constexpr const char* HandlerHead[] = {
-    "Procedure TFormAdd{Table}.OnAddClick(Sender:Tobject);",
-    "var Model:Tmodel{Table};",
-    "BLL:TBll{Table};",
+    "Procedure TFormAdd{TableId}.OnAddClick(Sender:Tobject);",
+    "var Model:Tmodel{TableId};",
+    "BLL:TBll{TableId};",
 };
 // Only with a GUID key.
 constexpr const char* GuidDeclaration = "Guid:Tguid;";
 constexpr const char* HandlerBegin[] = {
     "Begin",
     "//请自行编写检验过程",
-    "  Model:=Tmodel{Table}.Create;",
-    "  Bll:=Tbll{Table}.Create(DataModule1.Con1);",
+    "  Model:=Tmodel{TableId}.Create;",
+    "  Bll:=Tbll{TableId}.Create(DataModule1.Con1);",
 };
 constexpr const char* NewGuid[] = {
     "  CreateGuid(Guid);",
-    "  Model.{GuidKey}.value:=GuidTostring(Guid);",
+    "  Model.{KeyRef}.value:=GuidTostring(Guid);",
 };
-constexpr const char* EditAssignment = "  Model.{Column}.value:=lbledt{Column}.Text;";
-constexpr const char* PickerAssignment = "  Model.{Column}.Value:=pick{Column}.DateTime;";
+constexpr const char* EditAssignment = "  Model.{ColumnRef}.value:=lbledt{ColumnId}.Text;";
+constexpr const char* PickerAssignment = "  Model.{ColumnRef}.Value:=pick{ColumnId}.DateTime;";
 constexpr const char* HandlerTail[] = {
     "  if Bll.add(Model) then ",
     "  Self.ModalResult:=Mrok;",
     "End;",
-    "Procedure TFormAdd{Table}.OnCancelClick(Sender:Tobject);",
+    "Procedure TFormAdd{TableId}.OnCancelClick(Sender:Tobject);",
     "Begin",
     "  Self.Close;",
     "End;",

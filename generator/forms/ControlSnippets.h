@@ -1,55 +1,55 @@
 #pragma once
 
-// Column controls of the form texts and their unit declarations. Snippet tokens are replaced in
-// this order: $ControlName$, $Left$, $Top$, $Width$, $Caption$, $Order$. Each line ends in CR LF.
-// The button snippet is shared with the main form: model/ButtonSnippet.h.
+// Column controls of the form texts and their unit declarations, filled in one pass: {ColumnId} is
+// the column's identifier, {Caption} its caption as a form string. Each line ends in CR LF. The
+// button snippet is shared with the main form: text/ButtonSnippet.h.
 namespace vorlan {
 
 namespace ControlSnippets {
 
 constexpr const char* LabeledEdit[] = {
-    "  object lbledt$ControlName$: TLabeledEdit",
-    "    Left = $Left$",
-    "    Top = $Top$",
-    "    Width = $Width$",
+    "  object lbledt{ColumnId}: TLabeledEdit",
+    "    Left = {Left}",
+    "    Top = {Top}",
+    "    Width = {Width}",
     "    Height = 21",
     "    EditLabel.Width = 61",
     "    EditLabel.Height = 13",
-    "    EditLabel.Caption = $Caption$",
+    "    EditLabel.Caption = {Caption}",
     "    LabelPosition = lpLeft",
-    "    TabOrder = $Order$",
+    "    TabOrder = {Order}",
     "  end",
 };
 
 // Every picker shows the same fixed day (June 2011).
 constexpr const char* DateTimePicker[] = {
-    "  object pick$ControlName$: TDateTimePicker",
-    "    Left = $Left$",
-    "    Top = $Top$",
-    "    Width = $Width$",
+    "  object pick{ColumnId}: TDateTimePicker",
+    "    Left = {Left}",
+    "    Top = {Top}",
+    "    Width = {Width}",
     "    Height = 21",
     "    Date = 40712.974336446760000000",
     "    Time = 40712.974336446760000000",
-    "    TabOrder = $Order$",
+    "    TabOrder = {Order}",
     "  end",
 };
 
 // The caption beside a picker.
 constexpr const char* DateTimeLabel[] = {
-    "  object lbl$ControlName$: TLabel",
-    "    Left = $Left$",
-    "    Top = $Top$",
-    "    Width = $Width$",
+    "  object lbl{ColumnId}: TLabel",
+    "    Left = {Left}",
+    "    Top = {Top}",
+    "    Width = {Width}",
     "    Height = 13",
     "    Alignment = taRightJustify",
-    "    Caption = $Caption$",
+    "    Caption = {Caption}",
     "  end",
 };
 
 // Unit declarations.
-constexpr const char* LabeledEditDeclaration = "    lbledt{Column}:TLabeledEdit;";
-constexpr const char* DateTimePickerDeclaration = "    pick{Column}:TDateTimePicker;";
-constexpr const char* DateTimeLabelDeclaration = "    lbl{Column}:TLabel;";
+constexpr const char* LabeledEditDeclaration = "    lbledt{ColumnId}:TLabeledEdit;";
+constexpr const char* DateTimePickerDeclaration = "    pick{ColumnId}:TDateTimePicker;";
+constexpr const char* DateTimeLabelDeclaration = "    lbl{ColumnId}:TLabel;";
 
 } // namespace ControlSnippets
 

@@ -1,15 +1,8 @@
 #include "forms/DfmString.h"
 
+#include "naming/PascalQuoted.h"
+
 namespace vorlan {
-
-namespace {
-const QString kQuote = QStringLiteral("'");
-const QString kDoubledQuote = QStringLiteral("''");
-
-QString Quoted(const QString& text) {
-    return kQuote + QString(text).replace(kQuote, kDoubledQuote) + kQuote;
-}
-} // namespace
 
 bool IsBlank(const QString& text) {
     for (QChar c : text)
@@ -57,7 +50,7 @@ QString ToDfmString(const QString& text) {
 }
 
 QString EditCaption(const QString& fieldName, const QString& remark) {
-    return IsBlank(remark) ? Quoted(fieldName) : ToDfmString(remark);
+    return IsBlank(remark) ? u'\'' + PascalQuoted(fieldName) + u'\'' : ToDfmString(remark);
 }
 
 } // namespace vorlan

@@ -15,7 +15,8 @@ bool IsBlank(const QString& text);
 QString ToDfmString(const QString& text);
 
 // Caption of a column control on the add and modify forms: the encoded description, or the
-// column name unencoded between quotes when the description is blank.
+// column name between quotes when the description is blank, its characters above 127 as they
+// are, "'" doubled and control characters as "#" + code outside the quotes.
 QString EditCaption(const QString& fieldName, const QString& remark);
 
 } // namespace vorlan

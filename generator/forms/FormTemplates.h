@@ -1,19 +1,20 @@
 #pragma once
 
 // The form text and the unit text that the add and modify forms start from; the lines are
-// separated by CR LF, the last one has no line end of its own. The brace tokens the makers do not
-// fill ({PrivateFunction}, {uses}, and {PublicFunction} in the add unit) stay: in Object Pascal
-// they are comments.
+// separated by CR LF, the last one has no line end of its own. Both are filled in one pass:
+// {Prefix} is the form's prefix ("Add", "ModiFy"), {TableId} the table's identifier and
+// {TableText} its name as shown. The brace tokens the makers do not fill ({PrivateFunction},
+// {uses}, and {PublicFunction} in the add unit) stay: in Object Pascal they are comments.
 namespace vorlan {
 
 namespace FormTemplates {
 
 constexpr const char* Form[] = {
-    "object Form$Unitname$: TForm$Unitname$",
+    "object Form{Prefix}{TableId}: TForm{Prefix}{TableId}",
     "  Left = 0",
     "  Top = 0",
-    "  Caption = '$Caption$'",
-    "  ClientHeight = $Height$",
+    "  Caption = '{Prefix}{TableText}'",
+    "  ClientHeight = {Height}",
     "  ClientWidth = 600",
     "  Color = clBtnFace",
     "  Font.Charset = DEFAULT_CHARSET",
@@ -31,13 +32,13 @@ constexpr const char* Form[] = {
 };
 
 constexpr const char* Unit[] = {
-    "unit Unit$Unitname$;",
+    "unit Unit{Prefix}{TableId};",
     "interface",
     "uses",
     "  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,",
     "  Dialogs,StdCtrls, ComCtrls,DMunit,Buttons, ExtCtrls{TopUse};",
     "type",
-    "  TForm$Unitname$ = class(TForm)",
+    "  TForm{Prefix}{TableId} = class(TForm)",
     "{pasDeclare}",
     "  private",
     "  {PrivateFunction}",
@@ -45,7 +46,7 @@ constexpr const char* Unit[] = {
     "  {PublicFunction}",
     "  end;",
     "var",
-    "  Form$Unitname$: TForm$Unitname$;",
+    "  Form{Prefix}{TableId}: TForm{Prefix}{TableId};",
     "implementation",
     "  {uses}",
     "{$R *.dfm}",
@@ -54,7 +55,7 @@ constexpr const char* Unit[] = {
 };
 
 // Value of {TopUse}: the table's entity and logic units.
-constexpr const char* TopUse = ",DZModel{Table},BLL{Table}";
+constexpr const char* TopUse = ",DZModel{TableId},BLL{TableId}";
 
 // The two buttons below the column controls: the form's own button (save) and cancel.
 constexpr int SaveButtonLeft = 60;

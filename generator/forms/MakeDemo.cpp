@@ -19,47 +19,44 @@ GeneratedFiles TDTable::MakeDemo() {
         FqryMaker = std::make_shared<TQryDemoMaker>();
     for (TAddDemoMaker* maker : {FAddMaker.get(), static_cast<TAddDemoMaker*>(FModiMaker.get()),
                                  static_cast<TAddDemoMaker*>(FqryMaker.get())}) {
-        maker->SetTblname(FTablename);
+        maker->SetTable(this);
     }
 
     for (const TDField* field : Fields()) {
-        const QString& name = field->FieldName();
-        const QString& remark = field->Remark();
         switch (field->Dtype()) {
         case FieldType::ftAutoInc:
         case FieldType::ftGuid:
             break;
         case FieldType::ftDate:
         case FieldType::ftDateTime:
-            FAddMaker->AddDateTime(name, remark);
-            FModiMaker->AddDateTime(name, remark);
-            FqryMaker->AddDateTime(name, remark);
+            FAddMaker->AddDateTime(*field);
+            FModiMaker->AddDateTime(*field);
+            FqryMaker->AddDateTime(*field);
             break;
         default:
-            FAddMaker->AddLabelEdit(name, remark);
-            FModiMaker->AddLabelEdit(name, remark);
-            FqryMaker->AddLabelEdit(name, remark);
+            FAddMaker->AddLabelEdit(*field);
+            FModiMaker->AddLabelEdit(*field);
+            FqryMaker->AddLabelEdit(*field);
             break;
         }
     }
 
     // A later key of the same kind replaces an earlier one.
     for (const TDField* key : KeyFields()) {
-        const QString& name = key->FieldName();
         switch (key->Dtype()) {
         case FieldType::ftGuid:
-            FAddMaker->SetguidField(name);
-            FModiMaker->SetguidField(name);
-            FqryMaker->SetguidField(name);
+            FAddMaker->SetguidField(key);
+            FModiMaker->SetguidField(key);
+            FqryMaker->SetguidField(key);
             break;
         case FieldType::ftAutoInc:
-            FModiMaker->SetKeyField(name);
-            FqryMaker->SetKeyField(name);
+            FModiMaker->SetKeyField(key);
+            FqryMaker->SetKeyField(key);
             break;
         default:
             // The add form fills only a GUID key itself; any other key is typed in.
-            FModiMaker->SetguidField(name);
-            FqryMaker->SetguidField(name);
+            FModiMaker->SetguidField(key);
+            FqryMaker->SetguidField(key);
             break;
         }
     }

@@ -1,8 +1,9 @@
 #include "forms/ModiDemoMaker.h"
 
-#include "forms/DfmString.h"
+#include "forms/FormNames.h"
 #include "forms/ModifyFormTemplates.h"
 #include "text/TemplateText.h"
+#include "units/KeyExpressions.h"
 
 namespace vorlan {
 
@@ -10,45 +11,47 @@ using namespace TemplateText;
 
 GeneratedFiles TModiDemoMaker::MakeDemo() {
     using namespace ModifyFormTemplates;
-    FormTexts texts =
-        MakeFormTexts(QString::fromUtf8(Prefix), QString::fromUtf8(SaveControlName),
-                      QString::fromUtf8(SaveEvent), QString::fromUtf8(FormEvent), EachLine(Declarations));
+    const std::initializer_list<Placeholder> table{{"TableId", FTable->Ident()}};
+    // A key is declared, and used, only when the table has one.
+    const QString integerKey = FkeyField ? FormNames::Ref(*FkeyField) : QString();
+    const QString integerKeyBy = FkeyField ? KeyFunctionSuffix(*FTable, FkeyField) : QString();
+    const QString stringKey = FGuidField ? FormNames::Ref(*FGuidField) : QString();
+    const QString stringKeyBy = FGuidField ? KeyFunctionSuffix(*FTable, FGuidField) : QString();
+    const std::initializer_list<Placeholder> byIntegerKey{{"KeyRef", integerKey}, {"KeyBy", integerKeyBy}};
+    const std::initializer_list<Placeholder> byStringKey{{"KeyRef", stringKey}, {"KeyBy", stringKeyBy}};
 
-    // A key is declared, and used, only when the table has one; a blank name cannot be declared.
-    const bool hasIntegerKey = !IsBlank(FkeyField);
-    const bool hasStringKey = !IsBlank(FGuidField);
-    const std::initializer_list<Placeholder> keys{
-        {"Table", Ftblname}, {"IntegerKey", FkeyField}, {"StringKey", FGuidField}};
+    QString publicBlock = Fill(PublicModel, table);
+    if (FkeyField)
+        publicBlock += Fill(PublicIntegerKey, byIntegerKey);
+    if (FGuidField)
+        publicBlock += Fill(PublicStringKey, byStringKey);
 
-    QString publicBlock = Fill(PublicModel, keys);
-    if (hasIntegerKey)
-        publicBlock += Fill(PublicIntegerKey, keys);
-    if (hasStringKey)
-        publicBlock += Fill(PublicStringKey, keys);
+    QString handler = EachLine(SaveHead, table);
+    for (const TDField* field : FlbledtFields)
+        AppendLine(handler, EditAssignment,
+                   {{"ColumnRef", FormNames::Ref(*field)}, {"ColumnId", field->Ident()}});
+    for (const TDField* field : FdatetimeFields)
+        AppendLine(handler, PickerAssignment,
+                   {{"ColumnRef", FormNames::Ref(*field)}, {"ColumnId", field->Ident()}});
+    if (FkeyField && FGuidField) {
+        AppendLines(handler, UpdateByIntegerKeyElse, byIntegerKey);
+        AppendLines(handler, ElseUpdateByStringKey, byStringKey);
+    } else if (FkeyField) {
+        AppendLines(handler, UpdateByIntegerKey, byIntegerKey);
+    } else if (FGuidField) {
+        AppendLines(handler, UpdateByStringKey, byStringKey);
+    }
+    AppendLines(handler, HandlerTail, table);
+    AppendLines(handler, ShowHead, table);
+    for (const TDField* field : FlbledtFields)
+        AppendLine(handler, EditShow, {{"ColumnId", field->Ident()}, {"ColumnRef", FormNames::Ref(*field)}});
+    for (const TDField* field : FdatetimeFields)
+        AppendLine(handler, PickerShow,
+                   {{"ColumnRef", FormNames::Ref(*field)}, {"ColumnId", field->Ident()}});
+    AppendLines(handler, ShowTail);
 
-    QString handler = EachLine(SaveHead, keys);
-    for (const QString& name : FlbledtTable.Keys())
-        AppendLine(handler, EditAssignment, {{"Column", name}});
-    for (const QString& name : FdatetimeTable.Keys())
-        AppendLine(handler, PickerAssignment, {{"Column", name}});
-    if (hasIntegerKey && hasStringKey)
-        AppendLines(handler, UpdateByBothKeys, keys);
-    else if (hasIntegerKey)
-        AppendLines(handler, UpdateByIntegerKey, keys);
-    else if (hasStringKey)
-        AppendLines(handler, UpdateByStringKey, keys);
-    AppendLines(handler, HandlerTail, keys);
-    AppendLines(handler, ShowHead, keys);
-    for (const QString& name : FlbledtTable.Keys())
-        AppendLine(handler, EditShow, {{"Column", name}});
-    for (const QString& name : FdatetimeTable.Keys())
-        AppendLine(handler, PickerShow, {{"Column", name}});
-    AppendLines(handler, ShowTail, keys);
-
-    texts.Unit = ReplaceTokens(texts.Unit, {{QStringLiteral("{PublicFunction}"), publicBlock},
-                                            {QStringLiteral("{DoFunction}"), handler}});
-
-    return Files(QStringLiteral("Unit") + QString::fromUtf8(Prefix) + Ftblname, texts.Unit, texts.Form);
+    return MakeFiles(Prefix, SaveControlName, SaveEvent, QString::fromUtf8(FormEvent), EachLine(Declarations),
+                     handler, &publicBlock);
 }
 
 } // namespace vorlan

@@ -8,14 +8,14 @@ namespace vorlan {
 // field that the query form fills, and a save handler that updates the record by its key.
 class TModiDemoMaker : public TAddDemoMaker {
   public:
-    // The auto-increment key column; empty if none.
-    const QString& KeyField() const { return FkeyField; }
-    void SetKeyField(const QString& name) { FkeyField = name; }
+    // The auto-increment key column; nullptr if none.
+    const TDField* KeyField() const { return FkeyField; }
+    void SetKeyField(const TDField* key) { FkeyField = key; }
 
     GeneratedFiles MakeDemo();
 
   private:
-    QString FkeyField;
+    const TDField* FkeyField = nullptr;
 };
 
 } // namespace vorlan

@@ -1,8 +1,10 @@
 #pragma once
 
 // What the modify form puts into the add/modify templates (FormTemplates.h). Lines are each
-// followed by CR LF unless said otherwise. {IntegerKey} is the auto-increment key column,
-// {StringKey} the GUID or other key column.
+// followed by CR LF unless said otherwise. {TableId} is the table's identifier; {ColumnId} and
+// {ColumnRef} are a column's identifier inside a longer one and standing alone; {KeyRef} is that
+// of a key column (the auto-increment one, or the GUID or other one) and {KeyBy} what the logic
+// unit's functions of that key are named after.
 namespace vorlan {
 
 namespace ModifyFormTemplates {
@@ -23,51 +25,57 @@ constexpr const char* Declarations[] = {
 
 // {PublicFunction}: the entity to edit and the key fields, one per existing key;
 // each further line starts with CR LF, the block has no final line end.
-constexpr const char* PublicModel = "  Model:Tmodel{Table};";
-constexpr const char* PublicIntegerKey = "\r\n    {IntegerKey}:Integer;";
-constexpr const char* PublicStringKey = "\r\n    {StringKey}:String;";
+constexpr const char* PublicModel = "  Model:Tmodel{TableId};";
+constexpr const char* PublicIntegerKey = "\r\n    {KeyRef}:Integer;";
+constexpr const char* PublicStringKey = "\r\n    {KeyRef}:String;";
 
 // The save handler writes the controls into the assigned entity and updates by key.
 constexpr const char* SaveHead[] = {
-    "Procedure TFormModiFy{Table}.OnSaveClick(Sender:Tobject);",
-    "var BLL:TBll{Table};",
+    "Procedure TFormModiFy{TableId}.OnSaveClick(Sender:Tobject);",
+    "var BLL:TBll{TableId};",
     "Begin",
     "//请自行编写检验过程",
-    "  Bll:=Tbll{Table}.Create(DataModule1.Con1);",
+    "  Bll:=Tbll{TableId}.Create(DataModule1.Con1);",
 };
-constexpr const char* EditAssignment = "  Model.{Column}.value:=lbledt{Column}.Text;";
-constexpr const char* PickerAssignment = "  Model.{Column}.Value:=pick{Column}.DateTime;";
+constexpr const char* EditAssignment = "  Model.{ColumnRef}.value:=lbledt{ColumnId}.Text;";
+constexpr const char* PickerAssignment = "  Model.{ColumnRef}.Value:=pick{ColumnId}.DateTime;";
 
-// Update by key, only for the keys that exist.
-constexpr const char* UpdateByBothKeys[] = {
-    "  if {IntegerKey}>0 then begin ",          "  if Bll.Update({IntegerKey},Model) then ",
-    "  Self.ModalResult:=Mrok; end ",           "  else  if {StringKey}<>'' then begin ",
-    "  if Bll.Update({StringKey},Model) then ", "  Self.ModalResult:=Mrok; end;",
+// Update by key, only for the keys that exist. With both: by the auto-increment key when it is
+// set, else by the other one.
+constexpr const char* UpdateByIntegerKeyElse[] = {
+    "  if {KeyRef}>0 then begin ",
+    "  if Bll.Update{KeyBy}({KeyRef},Model) then ",
+    "  Self.ModalResult:=Mrok; end ",
+};
+constexpr const char* ElseUpdateByStringKey[] = {
+    "  else  if {KeyRef}<>'' then begin ",
+    "  if Bll.Update{KeyBy}({KeyRef},Model) then ",
+    "  Self.ModalResult:=Mrok; end;",
 };
 constexpr const char* UpdateByIntegerKey[] = {
-    "  if {IntegerKey}>0 then begin ",
-    "  if Bll.Update({IntegerKey},Model) then ",
+    "  if {KeyRef}>0 then begin ",
+    "  if Bll.Update{KeyBy}({KeyRef},Model) then ",
     "  Self.ModalResult:=Mrok; end;",
 };
 constexpr const char* UpdateByStringKey[] = {
-    "  if {StringKey}<>'' then begin ",
-    "  if Bll.Update({StringKey},Model) then ",
+    "  if {KeyRef}<>'' then begin ",
+    "  if Bll.Update{KeyBy}({KeyRef},Model) then ",
     "  Self.ModalResult:=Mrok; end;",
 };
 
 constexpr const char* HandlerTail[] = {
-    "End;", "Procedure TFormModiFy{Table}.OnCancelClick(Sender:Tobject);", "Begin", "  Self.Close;", "End;",
+    "End;", "Procedure TFormModiFy{TableId}.OnCancelClick(Sender:Tobject);", "Begin", "  Self.Close;", "End;",
 };
 
 // Shows the assigned entity in the controls.
 constexpr const char* ShowHead[] = {
-    "Procedure TFormModiFy{Table}.FormShow(Sender:Tobject);",
+    "Procedure TFormModiFy{TableId}.FormShow(Sender:Tobject);",
     "Begin",
     "  if Model=nil then exit;",
 };
-constexpr const char* EditShow = "  lbledt{Column}.Text:=VarToStr(Model.{Column}.Value);";
+constexpr const char* EditShow = "  lbledt{ColumnId}.Text:=VarToStr(Model.{ColumnRef}.Value);";
 constexpr const char* PickerShow =
-    "  if not Model.{Column}.IsNull then pick{Column}.DateTime:=Model.{Column}.Value;";
+    "  if not Model.{ColumnRef}.IsNull then pick{ColumnId}.DateTime:=Model.{ColumnRef}.Value;";
 constexpr const char* ShowTail[] = {
     "End;",
 };

@@ -2,8 +2,10 @@
 
 #include "forms/ControlSnippets.h"
 #include "forms/DfmString.h"
+#include "forms/FormNames.h"
 #include "forms/QueryFormTemplates.h"
 #include "text/TemplateText.h"
+#include "units/KeyExpressions.h"
 
 namespace vorlan {
 
@@ -11,51 +13,47 @@ using namespace TemplateText;
 using namespace QueryFormTemplates;
 
 namespace {
-QString CaptionSource(const QString& Fieldname, const QString& Remark) {
-    return IsBlank(Remark) ? Fieldname : Remark;
-}
-
-// Unlike the add and modify forms, a column name used as caption is encoded too.
-QString Caption(const QString& name, const QString& source) {
-    const QString caption = ToDfmString(source);
-    return caption.isEmpty() ? name : caption;
+// Unlike the add and modify forms, a column name used as caption is encoded too; a blank name
+// is quoted, as a form string cannot be empty.
+QString Caption(const TDField& field) {
+    const QString caption = ToDfmString(IsBlank(field.Remark()) ? field.FieldName() : field.Remark());
+    return caption.isEmpty() ? EditCaption(field.FieldName(), QString()) : caption;
 }
 } // namespace
 
-void TQryDemoMaker::AddLabelEdit(const QString& Fieldname, const QString& Remark) {
-    FlbledtTable.Put(Fieldname, new QString(CaptionSource(Fieldname, Remark)));
+void TQryDemoMaker::AddLabelEdit(const TDField& field) {
+    FlbledtFields.append(&field);
 }
 
-void TQryDemoMaker::AddDateTime(const QString& Fieldname, const QString& Remark) {
-    FdatetimeTable.Put(Fieldname, new QString(CaptionSource(Fieldname, Remark)));
+void TQryDemoMaker::AddDateTime(const TDField& field) {
+    FdatetimeFields.append(&field);
 }
 
 void TQryDemoMaker::AddSearchBoxes() {
-    const QStringList names = FlbledtTable.Keys().mid(0, QueryFormTemplates::SearchBoxes);
-    static const QString snippet = EachLine(ControlSnippets::LabeledEdit);
-    for (int i = 0; i < names.size(); ++i) {
-        const QString& name = names[i];
-        AppendSnippet(FDfmDeclare, snippet,
-                      {{u"$ControlName$", name},
-                       {u"$Left$", DecimalText(SearchBoxLeft(i))},
-                       {u"$Top$", DecimalText(SearchBoxTop)},
-                       {u"$Width$", DecimalText(SearchBoxWidth)},
-                       {u"$Caption$", Caption(name, *FlbledtTable.Get(name))},
-                       {u"$Order$", DecimalText(i)}});
+    const QList<const TDField*> fields = FlbledtFields.mid(0, SearchBoxes);
+    for (int i = 0; i < fields.size(); ++i) {
+        const TDField& field = *fields[i];
+        AppendLines(FDfmDeclare, ControlSnippets::LabeledEdit,
+                    {{"ColumnId", field.Ident()},
+                     {"Left", DecimalText(SearchBoxLeft(i))},
+                     {"Top", DecimalText(SearchBoxTop)},
+                     {"Width", DecimalText(SearchBoxWidth)},
+                     {"Caption", Caption(field)},
+                     {"Order", DecimalText(i)}});
         FDfmDeclare += CrLf;
-        AppendLine(FPasDeclare, SearchBoxDeclaration, {{"Column", name}});
+        AppendLine(FPasDeclare, SearchBoxDeclaration, {{"ColumnId", field.Ident()}});
     }
 }
 
 QString TQryDemoMaker::GridColumns() const {
     QString items;
-    for (const THashTable<QString>* map : {&FlbledtTable, &FdatetimeTable}) {
-        for (const QString& name : map->Keys()) {
-            const QString caption = Caption(name, *map->Get(name));
+    for (const QList<const TDField*>* fields : {&FlbledtFields, &FdatetimeFields}) {
+        for (const TDField* field : *fields) {
+            const QString caption = Caption(*field);
             AppendLines(items, GridColumn,
-                        {{"Column", name},
+                        {{"ColumnText", FormNames::Text(*field)},
                          {"Caption", caption},
-                         {"Width", QString::number(GridWidthPerUnit * caption.size())}});
+                         {"Width", DecimalText(GridWidthPerUnit * int(caption.size()))}});
         }
     }
     // The first item follows "Columns = <" and the closing bracket the last "end", on their lines.
@@ -64,57 +62,65 @@ QString TQryDemoMaker::GridColumns() const {
 }
 
 QString TQryDemoMaker::Handlers() const {
-    const bool hasIntegerKey = !FkeyField.isEmpty();
-    const bool hasStringKey = !FGuidField.isEmpty();
-    const std::initializer_list<Placeholder> table{{"Table", Ftblname}};
-    QString text = EachLine(AddHandler, table);
+    const std::initializer_list<Placeholder> table{{"TableId", FTable->Ident()}};
+    // The modify form is loaded, told its key and deleted by the auto-increment key when there is
+    // one, else by the other key, each through the logic unit's functions of that key.
+    const TDField* key = FkeyField ? FkeyField : FGuidField;
+    const QString keyRef = key ? FormNames::Ref(*key) : QString();
+    const QString keyText = key ? FormNames::Text(*key) : QString();
+    const QString keyBy = key ? KeyFunctionSuffix(*FTable, key) : QString();
+    const std::initializer_list<Placeholder> byKey{
+        {"TableId", FTable->Ident()}, {"KeyRef", keyRef}, {"KeyText", keyText}, {"KeyBy", keyBy}};
 
+    QString text = EachLine(AddHandler, table);
     AppendLines(text, ModifyHandlerHead, table);
-    if (hasIntegerKey)
-        AppendLine(text, GetModelByIntegerKey, {{"Table", Ftblname}, {"Key", FkeyField}});
-    else if (hasStringKey)
-        AppendLine(text, GetModelByStringKey, {{"Table", Ftblname}, {"Key", FGuidField}});
-    // The modify form saves by the key fields it declares: those of names that are not blank.
-    if (!IsBlank(FkeyField))
-        AppendLine(text, SetIntegerKey, {{"Table", Ftblname}, {"Key", FkeyField}});
-    else if (!IsBlank(FGuidField))
-        AppendLine(text, SetStringKey, {{"Table", Ftblname}, {"Key", FGuidField}});
+    if (FkeyField) {
+        AppendLine(text, GetModelByIntegerKey, byKey);
+        AppendLine(text, SetIntegerKey, byKey);
+    } else if (FGuidField) {
+        AppendLine(text, GetModelByStringKey, byKey);
+        AppendLine(text, SetStringKey, byKey);
+    }
     AppendLines(text, ModifyHandlerTail, table);
 
     AppendLines(text, DeleteHandlerHead, table);
-    if (hasIntegerKey)
-        AppendLine(text, DeleteByIntegerKey, {{"Table", Ftblname}, {"Key", FkeyField}});
-    else if (hasStringKey)
-        AppendLine(text, DeleteByStringKey, {{"Table", Ftblname}, {"Key", FGuidField}});
+    if (FkeyField)
+        AppendLine(text, DeleteByIntegerKey, byKey);
+    else if (FGuidField)
+        AppendLine(text, DeleteByStringKey, byKey);
     AppendLines(text, DeleteHandlerTail, table);
 
     AppendLines(text, QueryHandlerHead, table);
-    for (const QString& name : FlbledtTable.Keys().mid(0, QueryFormTemplates::SearchBoxes))
-        AppendLines(text, SearchCondition, {{"Column", name}});
+    for (const TDField* field : FlbledtFields.mid(0, SearchBoxes))
+        AppendLines(text, SearchCondition,
+                    {{"ColumnId", field->Ident()}, {"ColumnSql", FormNames::Sql(*field)}});
     AppendLines(text, QueryHandlerTail, table);
     return text;
 }
 
 GeneratedFiles TQryDemoMaker::MakeDemo() {
-    const QString unitname = QString::fromUtf8(Prefix) + Ftblname;
-    static const QString formTemplate = Joined(Form);
-    static const QString unitTemplate = Joined(Unit);
-    QString form = ReplaceTokens(
-        formTemplate, {{QStringLiteral("$Unitname$"), unitname}, {QStringLiteral("$Caption$"), unitname}});
-    QString unit =
-        ReplaceTokens(unitTemplate, {{QStringLiteral("$Unitname$"), unitname},
-                                     {QStringLiteral("{TopUse}"), Fill(TopUse, {{"Table", Ftblname}})}});
-
     FDfmDeclare.clear();
     FPasDeclare.clear();
     AddSearchBoxes();
-    unit = ReplaceTokens(unit, {{QStringLiteral("{pasDeclare}"), FPasDeclare}});
-    form = ReplaceTokens(
-        form, {{QStringLiteral("{findcontrol}"), FDfmDeclare}, {QStringLiteral("{Event}"), QString()}});
-    form = ReplaceTokens(form, {{QStringLiteral("{item}"), GridColumns()}});
-    unit = ReplaceTokens(unit, {{QStringLiteral("{DoFunction}"), Handlers()}});
 
-    return Files(QString::fromUtf8(FilePrefix) + Ftblname, unit, form);
+    // Every template is filled in one pass, so no name or caption is ever read as a token.
+    const QString prefix = QString::fromUtf8(Prefix);
+    const QString& tableId = FTable->Ident();
+    QString form = EachLine(Form, {{"Prefix", prefix},
+                                   {"TableId", tableId},
+                                   {"TableText", FormNames::TableText(*FTable)},
+                                   {"findcontrol", FDfmDeclare},
+                                   {"Event", QStringView()},
+                                   {"item", GridColumns()}});
+    form.chop(CrLf.size());
+    QString unit = EachLine(Unit, {{"Prefix", prefix},
+                                   {"TableId", tableId},
+                                   {"TopUse", Fill(TopUse, {{"TableId", tableId}})},
+                                   {"pasDeclare", FPasDeclare},
+                                   {"DoFunction", Handlers()}});
+    unit.chop(CrLf.size());
+
+    return Files(QString::fromUtf8(FilePrefix) + tableId, unit, form);
 }
 
 } // namespace vorlan

@@ -6,16 +6,16 @@ namespace vorlan {
 
 // Builds the query form of one table: search boxes for the first labelled-edit columns, a grid of
 // all columns, and the handlers that open the add and modify forms, delete a row and query.
-// It lays out nothing while columns arrive: it keeps each column's caption source (its
-// description, or its name when that is blank) and builds its controls in MakeDemo.
+// It lays out nothing while columns arrive: it keeps the columns and builds its controls in
+// MakeDemo, captioned by each column's description, or its name when that is blank.
 class TQryDemoMaker : public TAddDemoMaker {
   public:
-    // The auto-increment key column; empty if none.
-    const QString& KeyField() const { return FkeyField; }
-    void SetKeyField(const QString& name) { FkeyField = name; }
+    // The auto-increment key column; nullptr if none.
+    const TDField* KeyField() const { return FkeyField; }
+    void SetKeyField(const TDField* key) { FkeyField = key; }
 
-    void AddLabelEdit(const QString& Fieldname, const QString& Remark);
-    void AddDateTime(const QString& Fieldname, const QString& Remark);
+    void AddLabelEdit(const TDField& field);
+    void AddDateTime(const TDField& field);
     GeneratedFiles MakeDemo();
 
   private:
@@ -24,7 +24,7 @@ class TQryDemoMaker : public TAddDemoMaker {
     QString GridColumns() const;
     QString Handlers() const;
 
-    QString FkeyField;
+    const TDField* FkeyField = nullptr;
 };
 
 } // namespace vorlan

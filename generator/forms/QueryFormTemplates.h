@@ -3,7 +3,11 @@
 // The query form of a table: a top panel with the query button and up to four search boxes, the
 // grid, and a bottom panel with the add, modify and delete buttons. Form and unit templates are
 // separated by CR LF, the last line without a line end of its own; other lines are each followed
-// by CR LF. In the lines: {Table}, {Column}, {Key} (a key column), {Caption} and {Width}.
+// by CR LF. All are filled in one pass. In the lines: {Prefix} ("query"); {TableId} and
+// {TableText}, the table's identifier and its name as shown; a column's {ColumnId} (inside a
+// longer identifier), {ColumnText} (its name in quotes) and {ColumnSql} (in SQL text); a key
+// column's {KeyRef} (standing alone), {KeyText} and {KeyBy} (what the logic unit's functions of
+// that key are named after); {Caption} and {Width}.
 namespace vorlan {
 
 namespace QueryFormTemplates {
@@ -13,10 +17,10 @@ constexpr const char* Prefix = "query";
 constexpr const char* FilePrefix = "UnitQuery";
 
 constexpr const char* Form[] = {
-    "object Form$Unitname$: TForm$Unitname$",
+    "object Form{Prefix}{TableId}: TForm{Prefix}{TableId}",
     "  Left = 0",
     "  Top = 0",
-    "  Caption = '$Caption$'",
+    "  Caption = '{Prefix}{TableText}'",
     "  ClientHeight = 600",
     "  ClientWidth = 900",
     "  Color = clBtnFace",
@@ -128,13 +132,13 @@ constexpr const char* Form[] = {
 };
 
 constexpr const char* Unit[] = {
-    "unit Unit$Unitname$;",
+    "unit Unit{Prefix}{TableId};",
     "interface",
     "uses",
     "  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,",
     "  Dialogs,StdCtrls, ComCtrls, ExtCtrls,DB,ADODB,Grids,dbgrids,Buttons,DMunit{TopUse};",
     "type",
-    "  TForm$Unitname$ = class(TForm)",
+    "  TForm{Prefix}{TableId} = class(TForm)",
     "    TopPanel:Tpanel;",
     "    ClientPanel:Tpanel;",
     "    BottomPanel:Tpanel;",
@@ -156,7 +160,7 @@ constexpr const char* Unit[] = {
     "  {PublicFunction}",
     "  end;",
     "var",
-    "  Form$Unitname$: TForm$Unitname$;",
+    "  Form{Prefix}{TableId}: TForm{Prefix}{TableId};",
     "implementation",
     "{uses}",
     "{$R *.dfm}",
@@ -165,7 +169,7 @@ constexpr const char* Unit[] = {
 };
 
 // Value of {TopUse}: the table's entity, logic, add form and modify form units.
-constexpr const char* TopUse = ",DZModel{Table},BLL{Table},unitadd{Table},unitmodify{Table}";
+constexpr const char* TopUse = ",DZModel{TableId},BLL{TableId},unitadd{TableId},unitmodify{TableId}";
 
 // Search boxes: the first four labelled-edit columns, side by side in the top panel (index i).
 constexpr int SearchBoxes = 4;
@@ -174,14 +178,14 @@ constexpr int SearchBoxLeft(int i) {
 }
 constexpr int SearchBoxTop = 12;
 constexpr int SearchBoxWidth = 106;
-constexpr const char* SearchBoxDeclaration = "    lbledt{Column}:TlabeledEdit;";
+constexpr const char* SearchBoxDeclaration = "    lbledt{ColumnId}:TlabeledEdit;";
 
 // One grid column per column; the width is 5 per code unit of the caption.
 constexpr int GridWidthPerUnit = 5;
 constexpr const char* GridColumn[] = {
     "        item",
     "          Expanded=False",
-    "          FieldName='{Column}'",
+    "          FieldName='{ColumnText}'",
     "          Title.Alignment=taCenter",
     "          Title.Caption={Caption}",
     "          Width={Width}",
@@ -190,60 +194,64 @@ constexpr const char* GridColumn[] = {
 };
 
 constexpr const char* AddHandler[] = {
-    "Procedure TFormQuery{Table}.btnAddClick(Sender:Tobject);",
+    "Procedure TFormQuery{TableId}.btnAddClick(Sender:Tobject);",
     "Begin",
-    "  if FormAdd{Table}.ShowModal=mrok then Showmessage('Add succ');",
+    "  if FormAdd{TableId}.ShowModal=mrok then Showmessage('Add succ');",
     "End;",
 };
 
 // Loads the current row's entity by its key into the modify form and tells the form that key.
 constexpr const char* ModifyHandlerHead[] = {
-    "Procedure TFormQuery{Table}.btnModifyClick(Sender:Tobject);",
-    "Var Bll:Tbll{Table};",
+    "Procedure TFormQuery{TableId}.btnModifyClick(Sender:Tobject);",
+    "Var Bll:Tbll{TableId};",
     "Begin",
     "  If AdoQuery1.RecordCount<1 then exit;",
-    "  Bll:=Tbll{Table}.Create(DataModule1.Con1);",
+    "  Bll:=Tbll{TableId}.Create(DataModule1.Con1);",
 };
 constexpr const char* GetModelByIntegerKey =
-    "  FormModify{Table}.Model:=Bll.GetModel(Adoquery1.fieldbyname('{Key}').asinteger);";
+    "  FormModify{TableId}.Model:=Bll.GetModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').asinteger);";
 constexpr const char* GetModelByStringKey =
-    "  FormModify{Table}.Model:=Bll.GetModel(Adoquery1.fieldbyname('{Key}').asstring);";
-constexpr const char* SetIntegerKey = "  FormModify{Table}.{Key}:=Adoquery1.fieldbyname('{Key}').asinteger;";
-constexpr const char* SetStringKey = "  FormModify{Table}.{Key}:=Adoquery1.fieldbyname('{Key}').asstring;";
+    "  FormModify{TableId}.Model:=Bll.GetModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').asstring);";
+constexpr const char* SetIntegerKey =
+    "  FormModify{TableId}.{KeyRef}:=Adoquery1.fieldbyname('{KeyText}').asinteger;";
+constexpr const char* SetStringKey =
+    "  FormModify{TableId}.{KeyRef}:=Adoquery1.fieldbyname('{KeyText}').asstring;";
 constexpr const char* ModifyHandlerTail[] = {
-    "  if FormModify{Table}.ShowModal=mrok then Showmessage('Modify succ');",
+    "  if FormModify{TableId}.ShowModal=mrok then Showmessage('Modify succ');",
     "End;",
 };
 
 // Deletes through the query; the deletion through the logic object is left as a comment.
 constexpr const char* DeleteHandlerHead[] = {
-    "Procedure TFormQuery{Table}.btndeleteClick(Sender:Tobject);",
-    "Var Bll:Tbll{Table};",
+    "Procedure TFormQuery{TableId}.btndeleteClick(Sender:Tobject);",
+    "Var Bll:Tbll{TableId};",
     "Begin",
     "  If AdoQuery1.RecordCount<1 then exit;",
     "  if Messagebox(Self.Handle,'Do you want to Delete?','Ask',Mb_OKCancel or Mb_IconQuestion)=ID_OK then ",
     "  AdoQuery1.Delete;",
     "  //以下代码为通过调用逻辑方法进行删除",
-    "  //Bll:=Tbll{Table}.Create(DataModule1.Con1);",
+    "  //Bll:=Tbll{TableId}.Create(DataModule1.Con1);",
 };
-constexpr const char* DeleteByIntegerKey = "  //Bll.DeleteModel(Adoquery1.fieldbyname('{Key}').asinteger);";
-constexpr const char* DeleteByStringKey = "  //Bll.DeleteModel(Adoquery1.fieldbyname('{Key}').asstring);";
+constexpr const char* DeleteByIntegerKey =
+    "  //Bll.DeleteModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').asinteger);";
+constexpr const char* DeleteByStringKey =
+    "  //Bll.DeleteModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').asstring);";
 constexpr const char* DeleteHandlerTail[] = {
     "End;",
 };
 
 // Builds the condition from the search boxes that are not blank; the box text is quoted.
 constexpr const char* QueryHandlerHead[] = {
-    "Procedure TFormQuery{Table}.btnQueryClick(Sender:Tobject);",
-    "Var Bll:Tbll{Table};",
+    "Procedure TFormQuery{TableId}.btnQueryClick(Sender:Tobject);",
+    "Var Bll:Tbll{TableId};",
     "    strwhere:string;",
     "Begin",
-    "  Bll:=Tbll{Table}.Create(DataModule1.Con1);",
+    "  Bll:=Tbll{TableId}.Create(DataModule1.Con1);",
     "  StrWhere:= '(1=1)';",
 };
 constexpr const char* SearchCondition[] = {
-    "  If trim(lbledt{Column}.Text)<>'' then ",
-    "  StrWhere:=StrWhere+'and ({Column}='+QuotedStr(Lbledt{Column}.Text)+')';",
+    "  If trim(lbledt{ColumnId}.Text)<>'' then ",
+    "  StrWhere:=StrWhere+'and ({ColumnSql}='+QuotedStr(Lbledt{ColumnId}.Text)+')';",
 };
 constexpr const char* QueryHandlerTail[] = {
     "  Bll.GetDataSet(strwhere,Adoquery1);",

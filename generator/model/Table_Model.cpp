@@ -30,10 +30,16 @@ QString TDTable::SqlName() const {
 }
 
 TDField* TDTable::AddField(std::unique_ptr<TDField> F) {
-    if (FFieldIdents.isEmpty())
-        FFieldIdents = GeneratedNames();
-    F->SetIdent(PascalIdent::Unique(PascalIdent::Ident(F->FieldName()), FFieldIdents));
+    // A column's identifier X also names the entity class's field FX: neither may meet another
+    // column's identifier or field, nor X a name the generated code declares.
+    const auto taken = [this](const QString& ident) {
+        const QString folded = PascalIdent::Folded(ident);
+        return GeneratedNames().contains(folded) || FFieldIdents.contains(folded) ||
+               FFieldIdents.contains(PascalIdent::Folded(u'F' + ident));
+    };
+    F->SetIdent(PascalIdent::Unique(PascalIdent::Ident(F->FieldName()), taken));
     FFieldIdents.insert(PascalIdent::Folded(F->Ident()));
+    FFieldIdents.insert(PascalIdent::Folded(u'F' + F->Ident()));
     TDField* field = F.release();
     Ffields.Put(field->FieldName(), field);
     if (field->Dtype() == FieldType::ftAutoInc && !FkeyFields.Get(field->FieldName()))

@@ -99,7 +99,7 @@ class TDTable {
     QString FTablename;
     QString FSchema;
     QString FIdent;
-    // The columns' identifiers and the generated code's names, folded.
+    // The columns' identifiers and their entity fields (F + identifier), folded.
     QSet<QString> FFieldIdents;
     QString FsavePath;
     THashTable<TDField> FkeyFields;

@@ -123,11 +123,15 @@ QString Standalone(const QString& ident) {
 }
 
 QString Unique(const QString& ident, const QSet<QString>& taken) {
-    if (!Taken(ident, taken))
+    return Unique(ident, [&taken](const QString& candidate) { return Taken(candidate, taken); });
+}
+
+QString Unique(const QString& ident, const std::function<bool(const QString&)>& taken) {
+    if (!taken(ident))
         return ident;
     for (int n = 2;; ++n) {
         const QString numbered = ident + QStringLiteral("_%1").arg(n);
-        if (!Taken(numbered, taken))
+        if (!taken(numbered))
             return numbered;
     }
 }

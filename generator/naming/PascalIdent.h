@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QString>
+#include <functional>
 
 namespace vorlan {
 
@@ -23,6 +24,8 @@ bool IsReservedWord(const QString& word);
 // The identifier, or with "_2", "_3", ... appended, the first that equals none of the taken ones
 // ignoring letter case (taken holds them as Folded gives them).
 QString Unique(const QString& ident, const QSet<QString>& taken);
+// The same with the taken identifiers told by a test.
+QString Unique(const QString& ident, const std::function<bool(const QString&)>& taken);
 
 // The identifier as identifiers compare: without letter case.
 QString Folded(const QString& ident);

@@ -13,7 +13,7 @@ namespace vorlan {
 // "type" is a field type code 0..51 or its name; "size", "remark" and "primaryKey" may be left out;
 // a table outside dbo has "schema" beside its own "name" and is the model's table "schema.name";
 // other members are passed over. It is read strictly: RFC 8259 JSON, no member twice in an object,
-// whole numbers for "type" and "size" (32 bits), no control character in a name. A UTF-8
+// whole numbers for "type" and "size" (32 bits), no NUL in a name. A UTF-8
 // byte-order mark before the JSON is skipped.
 namespace Snapshot {
 

@@ -6,7 +6,6 @@
 #include "snapshot/SnapshotDocument.h"
 
 #include <QStringDecoder>
-#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -35,6 +34,12 @@ class Place {
 
   private:
     enum class Level { File, Table, Column, Item };
+    // A name of the snapshot in a message: a line break in it would break the message's line.
+    static QString Shown(const QString& name) {
+        const QByteArray utf8 = name.toUtf8();
+        return JsonFault::Shown(std::string_view(utf8.constData(), size_t(utf8.size())));
+    }
+
     Place(const Place* parent, Level level, const QString& name, size_t index)
         : FParent(parent), FLevel(level), FName(name), FIndex(index) {}
 
@@ -43,9 +48,9 @@ class Place {
         case Level::File:
             return FName;
         case Level::Table:
-            return FParent->Text() + QStringLiteral(", table \"%1\"").arg(FName);
+            return FParent->Text() + QStringLiteral(", table \"%1\"").arg(Shown(FName));
         case Level::Column:
-            return FParent->Text() + QStringLiteral(", column \"%1\"").arg(FName);
+            return FParent->Text() + QStringLiteral(", column \"%1\"").arg(Shown(FName));
         case Level::Item:
             break;
         }
@@ -172,10 +177,11 @@ class ContentReader final : public SnapshotSink {
         return Decoded(value.text);
     }
 
-    // A name goes into generated code and file names: no control characters (a remark may hold them).
+    // A name is taken as the catalog can give it: line breaks, tabs and other control characters
+    // included. Only NUL is refused in a name (a remark may hold it).
     QString Name(const JsonValue& value, const char* member, const Place& place) {
-        if (std::any_of(value.text.begin(), value.text.end(), [](char c) { return (unsigned char)c < 0x20; }))
-            place.Fail(QStringLiteral("\"%1\" must not hold control characters: \"%2\"")
+        if (value.text.find('\0') != std::string_view::npos)
+            place.Fail(QStringLiteral("\"%1\" must not hold the character NUL: \"%2\"")
                            .arg(QLatin1String(member), JsonFault::Shown(value.text)));
         return Text(value, member, place);
     }

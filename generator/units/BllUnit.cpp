@@ -1,5 +1,8 @@
 #include "model/FieldType.h"
 #include "model/Table_Model.h"
+#include "naming/PascalIdent.h"
+#include "naming/PascalQuoted.h"
+#include "naming/SqlName.h"
 #include "text/TemplateFill.h"
 #include "units/BllUnitTemplate.h"
 #include "units/KeyExpressions.h"
@@ -7,6 +10,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace vorlan {
 
@@ -16,7 +20,13 @@ const QString kCrLf = QStringLiteral("\r\n");
 // Assembles the lines of one logic unit.
 class BllUnitWriter {
   public:
-    explicit BllUnitWriter(const TDTable& table) : FTable(table), FFields(table.Fields()) {}
+    explicit BllUnitWriter(const TDTable& table)
+        : FTable(table), FFields(table.Fields()), FTableSql(PascalQuoted(table.SqlName())),
+          FTableText(PascalQuoted(table.Tablename())) {
+        FColumns.reserve(FFields.size());
+        for (const TDField* field : FFields)
+            FColumns.push_back(NamesOf(field));
+    }
 
     QString Text() {
         using namespace BllUnitTemplate;
@@ -40,17 +50,35 @@ class BllUnitWriter {
     }
 
   private:
+    // A column's name in its three forms: standing alone in Pascal, in SQL and shown, the last two
+    // as they stand between the quotes of a Pascal string.
+    struct ColumnNames {
+        QString ref, sql, text;
+    };
+
+    static ColumnNames NamesOf(const TDField* field) {
+        return {PascalIdent::Standalone(field->Ident()), PascalQuoted(SqlName::Of(field->FieldName())),
+                PascalQuoted(field->FieldName())};
+    }
+
     void SetKey(const TDField* key) {
-        FKey = key->FieldName();
+        FKey = NamesOf(key);
+        FKeyBy = KeyFunctionSuffix(FTable, key);
         FKeyType = GetPasTypeName(key->Dtype());
-        FKeyValue = GetSqlValueExpr(key->Dtype(), key->FieldName());
+        FKeyValue = GetSqlValueExpr(key->Dtype(), FKey.ref);
     }
 
     // The template values, with the current column and key.
-    std::array<Placeholder, 5> Values(const TDField* column = nullptr) const {
-        return {{{"Table", FTable.Tablename()},
-                 {"Column", column ? QStringView(column->FieldName()) : QStringView()},
-                 {"Key", FKey},
+    std::array<Placeholder, 11> Values(const ColumnNames* column = nullptr) const {
+        return {{{"TableId", FTable.Ident()},
+                 {"TableSql", FTableSql},
+                 {"TableText", FTableText},
+                 {"ColumnRef", column ? QStringView(column->ref) : QStringView()},
+                 {"ColumnSql", column ? QStringView(column->sql) : QStringView()},
+                 {"ColumnText", column ? QStringView(column->text) : QStringView()},
+                 {"KeyRef", FKey.ref},
+                 {"KeySql", FKey.sql},
+                 {"KeyBy", FKeyBy},
                  {"KeyType", FKeyType},
                  {"KeyValue", FKeyValue}}};
     }
@@ -85,8 +113,8 @@ class BllUnitWriter {
     }
 
     void AppendPerColumn(std::span<const char* const> group) {
-        for (const TDField* field : FFields) {
-            const auto values = Values(field);
+        for (const ColumnNames& column : FColumns) {
+            const auto values = Values(&column);
             for (const char* line : group) {
                 FillInto(FText, line, values);
                 FText += kCrLf;
@@ -103,7 +131,7 @@ class BllUnitWriter {
         const QByteArray end(line.substr(mark + std::string_view(ColumnsMark).size()).data());
         QString list = Fill(start.constData(), Values());
         for (qsizetype j = 0; j < FFields.size(); ++j) {
-            list += FFields[j]->FieldName() + u',';
+            list += FColumns[size_t(j)].sql + u',';
             if (j % 5 == 4 && j + 1 < FFields.size())
                 list += QString::fromLatin1(ColumnsLineEnd) + kCrLf + QString::fromLatin1(ColumnsLineStart);
         }
@@ -116,11 +144,11 @@ class BllUnitWriter {
     void AppendUpdateAssignments() {
         using namespace BllUnitTemplate;
         QString assignments;
-        for (const TDField* field : FFields) {
-            if (field->Dtype() == FieldType::ftAutoInc)
+        for (qsizetype j = 0; j < FFields.size(); ++j) {
+            if (FFields[j]->Dtype() == FieldType::ftAutoInc)
                 continue;
-            assignments +=
-                (assignments.isEmpty() ? QString() : kCrLf) + Fill(UpdateAssignment, Values(field));
+            assignments += (assignments.isEmpty() ? QString() : kCrLf) +
+                           Fill(UpdateAssignment, Values(&FColumns[size_t(j)]));
         }
         if (assignments.isEmpty())
             return;
@@ -130,8 +158,13 @@ class BllUnitWriter {
 
     const TDTable& FTable;
     const QList<TDField*> FFields;
-    // The key column whose methods are being written: name, parameter type, value expression.
-    QString FKey, FKeyType, FKeyValue;
+    // The names of the columns, in column order.
+    std::vector<ColumnNames> FColumns;
+    const QString FTableSql, FTableText;
+    // The key column whose methods are being written: its names, function suffix, parameter type
+    // and value expression.
+    ColumnNames FKey;
+    QString FKeyBy, FKeyType, FKeyValue;
     QString FText;
 };
 } // namespace
@@ -145,7 +178,7 @@ FileList TDDatabase::MakeBllUnit() const {
     files.AddFolder(QStringLiteral("Bll"));
     for (const TDTable* table : Tables())
         files.AddPart([table] {
-            return GeneratedFiles{{QStringLiteral("Bll/BLL") + table->Tablename() + QStringLiteral(".pas"),
+            return GeneratedFiles{{QStringLiteral("Bll/BLL") + table->Ident() + QStringLiteral(".pas"),
                                    table->MakeBllUnit(), LineRule::EachLine}};
         });
     return files;

@@ -1,7 +1,11 @@
 #pragma once
 
-// Texts of a table's logic unit Bll/BLL<T>.pas. In the lines: {Table}, {Column}, {Key} (the key
-// column's name), {KeyType} (its parameter type) and {KeyValue} (its SQL value expression).
+// Texts of a table's logic unit Bll/BLL<T>.pas. In the lines: {TableId} the table's identifier
+// inside longer ones (TBLL{TableId}); {ColumnRef}, {KeyRef} the current column's and key column's
+// identifiers standing alone (property, parameter); {TableSql}, {ColumnSql}, {KeySql} their names
+// in SQL and {TableText}, {ColumnText} the names shown, each as it stands between the quotes of a
+// Pascal string; {KeyBy} what the key's functions are named after (Exists{KeyBy}); {KeyType} the
+// key's parameter type and {KeyValue} its SQL value expression.
 //
 // A line that is one of the block marks below stands for the block it names. A line holding
 // "{Columns}" is the column list: the text before the mark starts it, the text after it ends it.
@@ -57,17 +61,17 @@ constexpr const char* ColumnsLineStart = "  '";
 // Update assignments: the first one follows UpdateLead on its line; the last one loses its final
 // ",'+" and gets UpdateWhere.
 constexpr const char* UpdateLead = "  Sqlstr:=Sqlstr+";
-constexpr const char* UpdateAssignment = "  '{Column}='+Value.{Column}.ValueToString+','+";
-constexpr const char* UpdateWhere = " Where {Key}='+{KeyValue};";
+constexpr const char* UpdateAssignment = "  '{ColumnSql}='+Value.{ColumnRef}.ValueToString+','+";
+constexpr const char* UpdateWhere = " Where {KeySql}='+{KeyValue};";
 
 constexpr const char* InterfaceHead[] = {
-    "Unit BLL{Table};",
+    "Unit BLL{TableId};",
     "",
     "interface",
-    "Uses SysUtils,Classes,ADODB,DB,BaseModel,DZModel{Table};",
-    "Const Tablename='{Table}';",
+    "Uses SysUtils,Classes,ADODB,DB,BaseModel,DZModel{TableId};",
+    "Const Tablename='{TableText}';",
     "Type",
-    "TBLL{Table}=Class ",
+    "TBLL{TableId}=Class ",
     "Private",
     " FadoConnection:TadoConnection;",
     " Fadoqry:TadoQuery;",
@@ -76,22 +80,22 @@ constexpr const char* InterfaceHead[] = {
     "  Constructor Create(constr:string);Overload;",
     "  Constructor Create(con:TadoConnection);Overload;",
     "  Destructor Destroy; override;",
-    "  Function Add(Value:TModel{Table}):boolean;",
+    "  Function Add(Value:TModel{TableId}):boolean;",
 };
 
 // Once per key column, in key order.
 constexpr const char* KeyDeclarations[] = {
-    "  Function Exists({Key}:{KeyType}):boolean;Overload;",
-    "  Function GetModel({Key}:{KeyType}):TModel{Table};Overload;",
-    "  Function DeleteModel({Key}:{KeyType}):boolean;Overload;",
-    "  Function Update({Key}:{KeyType};Value:TModel{Table}):boolean;Overload;",
+    "  Function Exists{KeyBy}({KeyRef}:{KeyType}):boolean;Overload;",
+    "  Function GetModel{KeyBy}({KeyRef}:{KeyType}):TModel{TableId};Overload;",
+    "  Function DeleteModel{KeyBy}({KeyRef}:{KeyType}):boolean;Overload;",
+    "  Function Update{KeyBy}({KeyRef}:{KeyType};Value:TModel{TableId}):boolean;Overload;",
 };
 
 constexpr const char* InterfaceTail[] = {
     "  Procedure GetDataSet(StrWhere:string;Qry:Tadoquery);Overload;",
     "  Procedure GetDataSet(Top:integer;StrWhere,orderby:string;Qry:Tadoquery);Overload;",
-    "  Function DeleteList(Model:Tmodel{Table}):Boolean;//删除记录条件为and方式",
-    "  Function DeleteListOr(Model:Tmodel{Table}):Boolean;//删除记录条件为or方式",
+    "  Function DeleteList(Model:Tmodel{TableId}):Boolean;//删除记录条件为and方式",
+    "  Function DeleteListOr(Model:Tmodel{TableId}):Boolean;//删除记录条件为or方式",
     "  Function DeleteByWhere(StrWhere:string):Boolean;//删除记录条件为or方式",
     "End;",
     "",
@@ -100,7 +104,7 @@ constexpr const char* InterfaceTail[] = {
 };
 
 constexpr const char* ConstructorsAndDestructor[] = {
-    "Constructor TBLL{Table}.Create(constr:string);",
+    "Constructor TBLL{TableId}.Create(constr:string);",
     "Begin",
     " self.FadoConnection:=TadoConnection.Create(nil);",
     " self.FadoConnection.LoginPrompt:=False;",
@@ -110,13 +114,13 @@ constexpr const char* ConstructorsAndDestructor[] = {
     " self.Fadoqry.Connection:=FadoConnection;",
     " FautoClose:=true;",
     "end;",
-    "Constructor TBLL{Table}.Create(con:TadoConnection);",
+    "Constructor TBLL{TableId}.Create(con:TadoConnection);",
     "Begin",
     " self.FadoConnection:=con;",
     " self.Fadoqry:=TadoQuery.Create(nil);",
     " self.Fadoqry.Connection:=FadoConnection;",
     "end;",
-    "Destructor TBLL{Table}.Destroy;",
+    "Destructor TBLL{TableId}.Destroy;",
     "Begin",
     "  self.Fadoqry.free;",
     "  if Self.FautoClose then FadoConnection.free;",
@@ -125,10 +129,10 @@ constexpr const char* ConstructorsAndDestructor[] = {
 };
 
 constexpr const char* Add[] = {
-    "Function TBLL{Table}.Add(Value:TModel{Table}):boolean;",
+    "Function TBLL{TableId}.Add(Value:TModel{TableId}):boolean;",
     "Var Sqlstr,values:string;Valued:Boolean;",
     "Begin",
-    "  Sqlstr:='Insert into {Table}(';",
+    "  Sqlstr:='Insert into {TableSql}(';",
     "  values:='values(';",
     "  Valued:=False;",
     "  Result:=False;",
@@ -150,18 +154,18 @@ constexpr const char* Add[] = {
 };
 
 constexpr const char* AddColumn[] = {
-    "    If (Not {Column}.IsNull) and ({Column}.DType<>ftAutoInc) Then Begin",
-    "    Sqlstr:=Sqlstr+'{Column},';",
+    "    If (Not {ColumnRef}.IsNull) and ({ColumnRef}.DType<>ftAutoInc) Then Begin",
+    "    Sqlstr:=Sqlstr+'{ColumnSql},';",
     "    Valued:=True;",
-    "    values:=values+{Column}.ValueToString+',';  end;",
+    "    values:=values+{ColumnRef}.ValueToString+',';  end;",
 };
 
 // Once per key column, in key order: Exists, GetModel, DeleteModel and Update.
 constexpr const char* KeyMethods[] = {
-    "Function TBLL{Table}.Exists({Key}:{KeyType}):Boolean;",
+    "Function TBLL{TableId}.Exists{KeyBy}({KeyRef}:{KeyType}):Boolean;",
     "Var Sqlstr:string;",
     "Begin",
-    "Sqlstr:='Select {Key} From {Table} Where {Key}='+{KeyValue};",
+    "Sqlstr:='Select {KeySql} From {TableSql} Where {KeySql}='+{KeyValue};",
     ConnectionPrologueMark,
     "  Fadoqry.Sql.text:=Sqlstr;",
     "  Fadoqry.Open;",
@@ -169,35 +173,35 @@ constexpr const char* KeyMethods[] = {
     "  Fadoqry.Close;",
     ExceptionEpilogueMark,
 
-    "Function TBLL{Table}.GetModel({Key}:{KeyType}):TModel{Table};",
+    "Function TBLL{TableId}.GetModel{KeyBy}({KeyRef}:{KeyType}):TModel{TableId};",
     "Var Sqlstr:string;",
     "Begin",
     "  Result:=nil;",
-    "  Sqlstr:='Select {Columns} From {Table} Where {Key}='+{KeyValue};",
+    "  Sqlstr:='Select {Columns} From {TableSql} Where {KeySql}='+{KeyValue};",
     ConnectionPrologueMark,
     "  Fadoqry.Sql.text:=Sqlstr;",
     "  Fadoqry.Open;",
     "  if Fadoqry.recordCount>0 then begin",
-    "     Result:=TModel{Table}.Create;",
+    "     Result:=TModel{TableId}.Create;",
     GetModelValuesMark,
     "  end;",
     "  Fadoqry.Close;",
     ExceptionEpilogueMark,
 
-    "Function TBLL{Table}.DeleteModel({Key}:{KeyType}):Boolean;",
+    "Function TBLL{TableId}.DeleteModel{KeyBy}({KeyRef}:{KeyType}):Boolean;",
     "Var Sqlstr:string;",
     "Begin",
-    "Sqlstr:='Delete  From {Table} Where {Key}='+{KeyValue};",
+    "Sqlstr:='Delete  From {TableSql} Where {KeySql}='+{KeyValue};",
     ConnectionPrologueMark,
     "  Fadoqry.Sql.text:=Sqlstr;",
     "  Result:=Fadoqry.ExecSql>0;",
     "  Fadoqry.Close;",
     ExceptionEpilogueMark,
 
-    "Function TBLL{Table}.Update({Key}:{KeyType};Value:TModel{Table}):Boolean;",
+    "Function TBLL{TableId}.Update{KeyBy}({KeyRef}:{KeyType};Value:TModel{TableId}):Boolean;",
     "Var Sqlstr:string;",
     "Begin",
-    "  Sqlstr:='Update {Table} Set ';",
+    "  Sqlstr:='Update {TableSql} Set ';",
     UpdateAssignmentsMark,
     ConnectionPrologueMark,
     "  Fadoqry.Sql.text:=Sqlstr;",
@@ -206,25 +210,26 @@ constexpr const char* KeyMethods[] = {
     ExceptionEpilogueMark,
 };
 
-constexpr const char* GetModelValue = "     Result.{Column}.Value:=Fadoqry.Fieldbyname('{Column}').Value;";
+constexpr const char* GetModelValue =
+    "     Result.{ColumnRef}.Value:=Fadoqry.Fieldbyname('{ColumnText}').Value;";
 
 // The two GetDataSet methods, the delete methods and the unit's end.
 constexpr const char* Tail[] = {
-    "Procedure TBLL{Table}.GetDataSet(strWhere:string;Qry:Tadoquery);",
+    "Procedure TBLL{TableId}.GetDataSet(strWhere:string;Qry:Tadoquery);",
     "Var Sqlstr:string;",
     "Begin",
-    "  Sqlstr:='Select {Columns} From {Table}';",
+    "  Sqlstr:='Select {Columns} From {TableSql}';",
     "  If Trim(strWhere)<>'' then ",
     "  Sqlstr:=Sqlstr+' where '+sTrWhere;",
     OpenQueryMark,
     ExceptionEpilogueMark,
 
-    "Procedure TBLL{Table}.GetDataSet(Top:integer;StrWhere,orderby:string;Qry:Tadoquery);",
+    "Procedure TBLL{TableId}.GetDataSet(Top:integer;StrWhere,orderby:string;Qry:Tadoquery);",
     "Var Sqlstr:string;",
     "Begin",
     "  Sqlstr:='Select ';",
     "  If Top>0 then Sqlstr:=Sqlstr+'Top '+inttostr(Top);",
-    "  Sqlstr:=Sqlstr+' {Columns} From {Table}';",
+    "  Sqlstr:=Sqlstr+' {Columns} From {TableSql}';",
     "  If Trim(strWhere)<>'' then ",
     "  Sqlstr:=Sqlstr+' where '+sTrWhere;",
     "  If Trim(orderby)<>'' then ",
@@ -232,10 +237,10 @@ constexpr const char* Tail[] = {
     OpenQueryMark,
     ExceptionEpilogueMark,
 
-    "Function TBLL{Table}.DeleteList(Model:Tmodel{Table}):Boolean;",
+    "Function TBLL{TableId}.DeleteList(Model:Tmodel{TableId}):Boolean;",
     "Var Sqlstr,strwhere:string;",
     "Begin",
-    "Sqlstr:='Delete From {Table}';",
+    "Sqlstr:='Delete From {TableSql}';",
     "StrWhere:='';",
     "  with Model do begin",
     DeleteListColumnsMark,
@@ -249,10 +254,10 @@ constexpr const char* Tail[] = {
     "  Fadoqry.Close;",
     ExceptionEpilogueMark,
 
-    "Function TBLL{Table}.DeleteListOr(Model:Tmodel{Table}):Boolean;",
+    "Function TBLL{TableId}.DeleteListOr(Model:Tmodel{TableId}):Boolean;",
     "Var Sqlstr,strwhere:string;",
     "Begin",
-    "Sqlstr:='Delete From {Table}';",
+    "Sqlstr:='Delete From {TableSql}';",
     "StrWhere:='';",
     "  with Model do begin",
     DeleteListOrColumnsMark,
@@ -266,11 +271,11 @@ constexpr const char* Tail[] = {
     "  Fadoqry.Close;",
     ExceptionEpilogueMark,
 
-    "Function TBLL{Table}.DeleteByWhere(StrWhere:string):Boolean;",
+    "Function TBLL{TableId}.DeleteByWhere(StrWhere:string):Boolean;",
     "Var Sqlstr:string;",
     "Begin",
     "  If Trim(StrWhere)='' then raise exception.Create('条件不能为空');",
-    "  Sqlstr:='Delete  From {Table} Where '+StrWhere;",
+    "  Sqlstr:='Delete  From {TableSql} Where '+StrWhere;",
     ConnectionPrologueMark,
     "  Fadoqry.Sql.text:=Sqlstr;",
     "  Result:=Fadoqry.ExecSql>0;",
@@ -281,13 +286,13 @@ constexpr const char* Tail[] = {
 };
 
 constexpr const char* DeleteListColumn[] = {
-    "    If (Not {Column}.IsNull) Then ",
-    "    StrWhere:=StrWhere+'({Column}='+{Column}.ValueToString+')and';",
+    "    If (Not {ColumnRef}.IsNull) Then ",
+    "    StrWhere:=StrWhere+'({ColumnSql}='+{ColumnRef}.ValueToString+')and';",
 };
 
 constexpr const char* DeleteListOrColumn[] = {
-    "    If (Not {Column}.IsNull) Then ",
-    "    StrWhere:=StrWhere+'({Column}='+{Column}.ValueToString+')Or';",
+    "    If (Not {ColumnRef}.IsNull) Then ",
+    "    StrWhere:=StrWhere+'({ColumnSql}='+{ColumnRef}.ValueToString+')Or';",
 };
 
 } // namespace BllUnitTemplate

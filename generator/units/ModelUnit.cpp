@@ -1,5 +1,7 @@
 #include "model/FieldType.h"
 #include "model/Table_Model.h"
+#include "naming/PascalIdent.h"
+#include "naming/PascalQuoted.h"
 #include "text/TemplateFill.h"
 #include "units/ModelUnitTemplate.h"
 #include "units/PascalString.h"
@@ -29,18 +31,20 @@ QString TDTable::MakeModelUnit() const {
     using namespace ModelUnitTemplate;
     const QList<TDField*> fields = Fields();
     QString head, declarations, publicPart, constructorPart, destructorPart;
-    AppendLines(head, Head, {{"Table", FTablename}});
+    AppendLines(head, Head, {{"TableId", FIdent}});
     AppendLines(publicPart, PublicHead, {});
-    AppendLines(constructorPart, ImplementationHead, {{"Table", FTablename}});
-    AppendLines(destructorPart, DestructorHead, {{"Table", FTablename}});
+    AppendLines(constructorPart, ImplementationHead, {{"TableId", FIdent}});
+    AppendLines(destructorPart, DestructorHead, {{"TableId", FIdent}});
     declarations.reserve(32 * fields.size());
     publicPart.reserve(publicPart.size() + 80 * fields.size());
     constructorPart.reserve(constructorPart.size() + 128 * fields.size());
     destructorPart.reserve(destructorPart.size() + 32 * fields.size());
     for (const TDField* field : fields) {
         const QString remark = PascalString(field->Remark());
+        const QString ref = PascalIdent::Standalone(field->Ident());
+        const QString text = PascalQuoted(field->FieldName());
         const Placeholder values[] = {
-            {"Table", FTablename}, {"Column", field->FieldName()}, {"Remark", remark}};
+            {"ColumnId", field->Ident()}, {"ColumnRef", ref}, {"ColumnText", text}, {"Remark", remark}};
         const auto appendLine = [&values](QString& part, const char* line) {
             FillInto(part, line, values);
             part += kCrLf;
@@ -73,9 +77,8 @@ FileList TDDatabase::MakeModelUnit() const {
     files.Add({QStringLiteral("Model/BaseModel.pas"), BaseModelText(), LineRule::EachLine});
     for (const TDTable* table : Tables())
         files.AddPart([table] {
-            return GeneratedFiles{
-                {QStringLiteral("Model/DZModel") + table->Tablename() + QStringLiteral(".pas"),
-                 table->MakeModelUnit(), LineRule::EachLine}};
+            return GeneratedFiles{{QStringLiteral("Model/DZModel") + table->Ident() + QStringLiteral(".pas"),
+                                   table->MakeModelUnit(), LineRule::EachLine}};
         });
     return files;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
-// Texts of the entity layer: the fixed base unit, and the lines of one table's entity unit
-// ({Table}, {Column}, and {Remark}: the column's description as a Pascal string expression).
+// Texts of the entity layer: the fixed base unit, and the lines of one table's entity unit.
+// {TableId} and {ColumnId}: the table's and the column's identifiers inside longer identifiers;
+// {ColumnRef}: the column's identifier standing alone (the property); {ColumnText}: the column's
+// name between the quotes of a Pascal string; {Remark}: its description as a Pascal string
+// expression.
 namespace vorlan {
 
 namespace ModelUnitTemplate {
@@ -72,20 +75,20 @@ constexpr const char* BaseModel[] = {
 };
 
 constexpr const char* Head[] = {
-    "Unit DZModel{Table};", "",        "interface", "Uses SysUtils,Classes,DB,BaseModel;", "Type",
-    "TModel{Table}=Class ", "Private",
+    "Unit DZModel{TableId};", "",        "interface", "Uses SysUtils,Classes,DB,BaseModel;", "Type",
+    "TModel{TableId}=Class ", "Private",
 };
-constexpr const char* FieldDeclaration = "  F{Column}:TDZModel;";
+constexpr const char* FieldDeclaration = "  F{ColumnId}:TDZModel;";
 constexpr const char* PublicHead[] = {"Public", "Constructor Create;", "Destructor Destroy; override;"};
-constexpr const char* Property = "  Property {Column}:TDZModel Read F{Column} Write F{Column};";
+constexpr const char* Property = "  Property {ColumnRef}:TDZModel Read F{ColumnId} Write F{ColumnId};";
 constexpr const char* ImplementationHead[] = {
-    "End;", "", "implementation", "", "Constructor TModel{Table}.Create;", "Begin"};
-constexpr const char* CreateField = "  F{Column}:=TDZModel.Create;";
-constexpr const char* AutoIncType = "  F{Column}.DType:=ftAutoInc;";
-constexpr const char* FieldNameAssignment = "  F{Column}.FieldName:='{Column}';";
-constexpr const char* RemarkAssignment = "  F{Column}.Remark:={Remark};";
-constexpr const char* DestructorHead[] = {"End;", "Destructor TModel{Table}.Destroy;", "Begin"};
-constexpr const char* FreeField = "  F{Column}.Free;";
+    "End;", "", "implementation", "", "Constructor TModel{TableId}.Create;", "Begin"};
+constexpr const char* CreateField = "  F{ColumnId}:=TDZModel.Create;";
+constexpr const char* AutoIncType = "  F{ColumnId}.DType:=ftAutoInc;";
+constexpr const char* FieldNameAssignment = "  F{ColumnId}.FieldName:='{ColumnText}';";
+constexpr const char* RemarkAssignment = "  F{ColumnId}.Remark:={Remark};";
+constexpr const char* DestructorHead[] = {"End;", "Destructor TModel{TableId}.Destroy;", "Begin"};
+constexpr const char* FreeField = "  F{ColumnId}.Free;";
 constexpr const char* Tail[] = {"  Inherited;", "End;", "", "End."};
 
 } // namespace ModelUnitTemplate

@@ -1,4 +1,7 @@
+#include "model/ReplaceAll.h"
 #include "model/Table_Model.h"
+#include "naming/PascalIdent.h"
+#include "naming/PascalQuoted.h"
 #include "text/ButtonSnippet.h"
 #include "text/TemplateFill.h"
 #include "units/ProjectUnitTemplate.h"
@@ -16,18 +19,18 @@ void AppendItems(QStringList& items, std::span<const char* const> lines,
         items << Fill(line, values);
 }
 
-// The template filled once per table name.
+// The template filled once per table identifier.
 QStringList PerTable(const char* line, const QStringList& tables) {
     QStringList lines;
     for (const QString& table : tables)
-        lines << Fill(line, {{"Table", table}});
+        lines << Fill(line, {{"TableId", table}});
     return lines;
 }
 
-QStringList ProjectFile(const QString& database, const QStringList& tables) {
+QStringList ProjectFile(const QString& program, const QStringList& tables) {
     using namespace ProjectUnitTemplate;
     QStringList items;
-    AppendItems(items, ProjectHead, {{"Database", database}});
+    AppendItems(items, ProjectHead, {{"DatabaseRef", program}});
     if (tables.isEmpty()) {
         // No table units: the BaseModel line ends the uses clause.
         items.last().chop(1);
@@ -36,13 +39,13 @@ QStringList ProjectFile(const QString& database, const QStringList& tables) {
         QString block;
         for (const QString& table : tables)
             for (const char* line : ProjectTableUnits)
-                block += Fill(line, {{"Table", table}}) + kCrLf;
+                block += Fill(line, {{"TableId", table}}) + kCrLf;
         block.chop(3);
         items << block + u';';
     }
     AppendItems(items, ProjectBegin);
     for (const QString& table : tables)
-        AppendItems(items, ProjectTableForms, {{"Table", table}});
+        AppendItems(items, ProjectTableForms, {{"TableId", table}});
     AppendItems(items, ProjectEnd);
     return items;
 }
@@ -62,23 +65,25 @@ QStringList MainUnit(const QStringList& tables) {
     QString handlers;
     for (const QString& table : tables)
         for (const char* line : Handler)
-            handlers += Fill(line, {{"Table", table}}) + kCrLf;
+            handlers += Fill(line, {{"TableId", table}}) + kCrLf;
     items << handlers;
     items << QString::fromLatin1(MainUnitEnd);
     return items;
 }
 
-QStringList MainForm(const QStringList& tables) {
+// The tables' identifiers and, in the same order, their names shown on the buttons.
+QStringList MainForm(const QStringList& tables, const QStringList& texts) {
     using namespace ProjectUnitTemplate;
+    const QString captionToken = QStringLiteral("$Caption$");
     QStringList items;
     AppendItems(items, MainFormHead);
     for (qsizetype i = 0; i < tables.size(); ++i) {
         const QString& table = tables[i];
+        // The caption goes in last: a table name holding "$Order$" or "{Event}" stays as it is.
         const QString button = ButtonText(table, ButtonLeft + ButtonColumnStep * int(i % 2),
-                                          ButtonTop + ButtonRowStep * int(i / 2), ButtonWidth,
-                                          Fill(ButtonCaption, {{"Table", table}}), int(i),
-                                          Fill(ButtonEvent, {{"Table", table}}));
-        items << button;
+                                          ButtonTop + ButtonRowStep * int(i / 2), ButtonWidth, captionToken,
+                                          int(i), Fill(ButtonEvent, {{"TableId", table}}));
+        items << ReplaceAll(button, captionToken, Fill(ButtonCaption, {{"TableText", texts[i]}}));
     }
     items << QString::fromLatin1(MainFormEnd);
     return items;
@@ -86,17 +91,20 @@ QStringList MainForm(const QStringList& tables) {
 } // namespace
 
 FileList TDDatabase::MakeProjectUnit() const {
-    QStringList tables;
-    for (const TDTable* table : Tables())
-        tables << table->Tablename();
+    QStringList tables, texts;
+    for (const TDTable* table : Tables()) {
+        tables << table->Ident();
+        texts << PascalQuoted(table->Tablename());
+    }
+    const QString program = PascalIdent::Ident(Fdbname);
     // Each file is a list of items, each followed by CR LF; line breaks inside an item stay.
     const auto items = [](const QString& path, const QStringList& list) {
         return GeneratedFile{path, list.join(kCrLf), LineRule::WholeText};
     };
     FileList files;
-    files.Add(items(Fdbname + QStringLiteral(".dpr"), ProjectFile(Fdbname, tables)));
+    files.Add(items(program + QStringLiteral(".dpr"), ProjectFile(PascalIdent::Standalone(program), tables)));
     files.Add(items(QStringLiteral("Mainunit.pas"), MainUnit(tables)));
-    files.Add(items(QStringLiteral("Mainunit.dfm"), MainForm(tables)));
+    files.Add(items(QStringLiteral("Mainunit.dfm"), MainForm(tables, texts)));
     return files;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
 // Texts of the project files: <database>.dpr, Mainunit.pas and Mainunit.dfm. Each entry is one
-// item of its file (written followed by CR LF). {Database} = the database name, {Table} = the
-// table name in the per-table lines.
+// item of its file (written followed by CR LF). {DatabaseRef} = the database's identifier standing
+// alone (the program name); in the per-table lines {TableId} = the table's identifier inside longer
+// ones, {TableText} = its name as it stands between the quotes of a string.
 namespace vorlan {
 
 namespace ProjectUnitTemplate {
 
 constexpr const char* ProjectHead[] = {
-    "program {Database};",
+    "program {DatabaseRef};",
     "Uses ",
     "  forms,",
     "  MainUnit in 'MainUnit.pas',",
@@ -18,9 +19,11 @@ constexpr const char* ProjectHead[] = {
 
 // The units of one table in the uses clause; the last line of the clause ends in ";" instead of ",".
 constexpr const char* ProjectTableUnits[] = {
-    R"(  DZModel{Table} in 'Model\DZModel{Table}.pas',)", R"(  BLL{Table} in 'Bll\BLL{Table}.pas',)",
-    "  UnitAdd{Table} in 'UnitAdd{Table}.pas',",          "  UnitModify{Table} in 'UnitModify{Table}.pas',",
-    "  UnitQuery{Table} in 'UnitQuery{Table}.pas',",
+    R"(  DZModel{TableId} in 'Model\DZModel{TableId}.pas',)",
+    R"(  BLL{TableId} in 'Bll\BLL{TableId}.pas',)",
+    "  UnitAdd{TableId} in 'UnitAdd{TableId}.pas',",
+    "  UnitModify{TableId} in 'UnitModify{TableId}.pas',",
+    "  UnitQuery{TableId} in 'UnitQuery{TableId}.pas',",
 };
 
 constexpr const char* ProjectBegin[] = {
@@ -32,9 +35,9 @@ constexpr const char* ProjectBegin[] = {
 };
 
 constexpr const char* ProjectTableForms[] = {
-    "  Application.CreateForm(TFormAdd{Table}, FormAdd{Table});",
-    "  Application.CreateForm(TFormModify{Table}, FormModify{Table});",
-    "  Application.CreateForm(TFormQuery{Table}, FormQuery{Table});",
+    "  Application.CreateForm(TFormAdd{TableId}, FormAdd{TableId});",
+    "  Application.CreateForm(TFormModify{TableId}, FormModify{TableId});",
+    "  Application.CreateForm(TFormQuery{TableId}, FormQuery{TableId});",
 };
 
 constexpr const char* ProjectEnd[] = {
@@ -51,8 +54,8 @@ constexpr const char* MainUnitHead[] = {
 };
 
 // One line per table inside the declaration items, joined by CR LF.
-constexpr const char* ButtonDeclaration = "    btn{Table}:Tbutton;";
-constexpr const char* HandlerDeclaration = "    Procedure Onbtn{Table}Click(sender:TObject);";
+constexpr const char* ButtonDeclaration = "    btn{TableId}:Tbutton;";
+constexpr const char* HandlerDeclaration = "    Procedure Onbtn{TableId}Click(sender:TObject);";
 
 constexpr const char* MainUnitMiddle[] = {
     "  private", "  public", "  end;", "var", "  Form1: TForm1;", "implementation",
@@ -60,7 +63,7 @@ constexpr const char* MainUnitMiddle[] = {
 
 // "Uses " + the query units joined by "," + ";"; left out when there are no tables.
 constexpr const char* MainUnitUsesStart = "Uses ";
-constexpr const char* MainUnitUsesUnit = "UnitQuery{Table}";
+constexpr const char* MainUnitUsesUnit = "UnitQuery{TableId}";
 constexpr const char* MainUnitUsesEnd = ";";
 
 constexpr const char* MainUnitResources[] = {
@@ -70,9 +73,9 @@ constexpr const char* MainUnitResources[] = {
 
 // The handlers of all tables form one item, every line ending in CR LF.
 constexpr const char* Handler[] = {
-    "Procedure TForm1.Onbtn{Table}Click(sender:TObject);",
+    "Procedure TForm1.Onbtn{TableId}Click(sender:TObject);",
     "Begin",
-    "  FormQuery{Table}.Show;",
+    "  FormQuery{TableId}.Show;",
     "End;",
 };
 
@@ -102,8 +105,8 @@ constexpr int ButtonColumnStep = 128;
 constexpr int ButtonTop = 20;
 constexpr int ButtonRowStep = 30;
 constexpr int ButtonWidth = 72;
-constexpr const char* ButtonCaption = "'{Table}'";
-constexpr const char* ButtonEvent = "Onclick=onbtn{Table}Click";
+constexpr const char* ButtonCaption = "'{TableText}'";
+constexpr const char* ButtonEvent = "Onclick=onbtn{TableId}Click";
 
 constexpr const char* MainFormEnd = "end";
 

@@ -369,7 +369,7 @@ TEST_F(Generate, FromATableNodeWritesItsDatabaseIntoTheProposedFolder) {
     EXPECT_EQ(progressNotes.value(0), QStringLiteral("正在生成，请稍等..."));
     EXPECT_FALSE(program->ProgressForm->isVisible());
     for (const char* file : {"Model/BaseModel.pas", "Model/DZModelUsers.pas", "Bll/BLLOrders.pas",
-                             "Bll/BLLSales.Orders.pas", "UnitQueryUsers.dfm", "Shop.dpr"})
+                             "Bll/BLLSales_Orders.pas", "UnitQueryUsers.dfm", "Shop.dpr"})
         EXPECT_TRUE(QFile::exists(folder + QLatin1Char('/') + QLatin1String(file))) << file;
 }
 

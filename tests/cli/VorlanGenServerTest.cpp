@@ -1,11 +1,17 @@
 #include "cli/GenProcess.h"
 #include "support/Golden.h"
+#include "tds/Fixture.h"
 #include "tds/FixtureServer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -72,10 +78,93 @@ TEST(VorlanGenSchemas, LiveTreeOfSchemaTablesEqualsItsSnapshotsTreeBothWays) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(TreeMatches(dir.filePath(QStringLiteral("copy")), dir.filePath(QStringLiteral("bulk"))));
     EXPECT_TRUE(TreeMatches(dir.filePath(QStringLiteral("by-table")), dir.filePath(QStringLiteral("bulk"))));
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("bulk/Model/DZModelPerson.Address.pas"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("bulk/Model/DZModelPerson_Address.pas"))));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("bulk/Model/DZModelAddress.pas"))));
     const QByteArray saved = ReadFileBytes(snapshot);
     EXPECT_TRUE(saved.contains("\"schema\": \"Audit Log\"")) << saved.toStdString();
+}
+
+namespace {
+// The saved snapshot holds every table and column of the fixture's database with its name exactly
+// as the server gave it: schema, key column and descriptions included.
+void ExpectSnapshotHoldsTheFixture(const QByteArray& saved, const tds::FixtureDatabase& database) {
+    const QJsonObject snapshot = QJsonDocument::fromJson(saved).object();
+    EXPECT_EQ(snapshot.value(QStringLiteral("database")).toString(), database.name);
+    const QJsonArray tables = snapshot.value(QStringLiteral("tables")).toArray();
+    EXPECT_EQ(tables.size(), database.tables.size());
+    for (const tds::FixtureTable& table : database.tables) {
+        const QString schema = table.schema == QLatin1String("dbo") ? QString() : table.schema;
+        const auto entry = std::find_if(tables.begin(), tables.end(), [&](const QJsonValue& value) {
+            const QJsonObject object = value.toObject();
+            return object.value(QStringLiteral("name")).toString() == table.name &&
+                   object.value(QStringLiteral("schema")).toString() == schema;
+        });
+        ASSERT_NE(entry, tables.end()) << table.schema.toStdString() << "." << table.name.toStdString();
+        const QJsonObject object = entry->toObject();
+        // An identity column is a key of its own; "primaryKey" names a key column that is not one.
+        const tds::FixtureColumn* key =
+            table.primaryKey.isEmpty() ? nullptr : table.Column(table.primaryKey[0]);
+        EXPECT_EQ(object.value(QStringLiteral("primaryKey")).toString(),
+                  key && !key->identity ? key->name : QString());
+        const QJsonArray columns = object.value(QStringLiteral("columns")).toArray();
+        ASSERT_EQ(columns.size(), table.columns.size()) << table.name.toStdString();
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            const QJsonObject column = columns[i].toObject();
+            EXPECT_EQ(column.value(QStringLiteral("name")).toString(), table.columns[i].name);
+            EXPECT_EQ(column.value(QStringLiteral("remark")).toString(),
+                      table.columns[i].description.value_or(QString()));
+        }
+    }
+}
+} // namespace
+
+// Names a real server accepts and no identifier is made of: blanks, leading digits, "-", ".", "$",
+// "#", "'", "]", "/", line breaks and tabs, Pascal and T-SQL reserved words, a Windows device name,
+// Chinese and characters beyond the BMP, names equal after mapping or but for letter case (a
+// case-sensitive database), a table and a column of one name, a schema's table beside a dbo table
+// of its name, a database name that is no identifier. Both ways of reading the catalog save the
+// same snapshot, holding every name exactly, and the three trees (live in bulk, live table by
+// table, from the snapshot) are byte-identical, one unit per table.
+TEST(VorlanGenOddNames, LiveTreesBothWaysEqualTheTreeOfTheSavedSnapshot) {
+    const QByteArray fixtureJson = ReadFileBytes(QStringLiteral(VORLAN_TESTS_DIR "/fixtures/oddnames.json"));
+    const tds::Fixture fixture = tds::Fixture::FromJson(fixtureJson);
+    const tds::FixtureDatabase& database = fixture.databases.at(0);
+    tds::FixtureServer server(fixtureJson);
+    const QString connection =
+        QStringLiteral("Provider=SQLOLEDB.1;Password=pw;User ID=sa;Data Source=127.0.0.1,%1")
+            .arg(server.Start());
+    QTemporaryDir dir;
+    const QStringList live{QStringLiteral("--connection"), connection, QStringLiteral("--database"),
+                           database.name};
+    const struct {
+        const char* folder;
+        QStringList way;
+    } ways[] = {{"bulk", {}}, {"by-table", {QStringLiteral("--table-by-table")}}};
+    for (const auto& [folder, way] : ways) {
+        const QString name = QString::fromUtf8(folder);
+        const GenRun run = VorlanGen(live + way +
+                                     QStringList{QStringLiteral("--out"), dir.filePath(name),
+                                                 QStringLiteral("--save-snapshot"),
+                                                 dir.filePath(name + QStringLiteral(".json"))});
+        ASSERT_EQ(run.exitCode, 0) << folder << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Tables loaded: %1 of %1").arg(database.tables.size())))
+            << run.err.toStdString();
+    }
+    const QByteArray saved = ReadFileBytes(dir.filePath(QStringLiteral("bulk.json")));
+    EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("by-table.json"))), saved);
+    ExpectSnapshotHoldsTheFixture(saved, database);
+
+    const GenRun run = VorlanGen({QStringLiteral("--snapshot"), dir.filePath(QStringLiteral("bulk.json")),
+                                  QStringLiteral("--out"), dir.filePath(QStringLiteral("copy"))});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(TreeMatches(dir.filePath(QStringLiteral("copy")), dir.filePath(QStringLiteral("bulk"))));
+    EXPECT_TRUE(TreeMatches(dir.filePath(QStringLiteral("by-table")), dir.filePath(QStringLiteral("bulk"))));
+    // No two tables share a unit, even where file names compare without letter case.
+    QSet<QString> units;
+    for (const QString& file : QDir(dir.filePath(QStringLiteral("bulk/Model"))).entryList(QDir::Files))
+        units.insert(file.toLower());
+    EXPECT_EQ(units.size(), database.tables.size() + 1)
+        << QStringList(units.values()).join(u' ').toStdString();
 }
 
 TEST_F(VorlanGenServer, ListsDatabases) {

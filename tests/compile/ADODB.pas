@@ -1,6 +1,7 @@
 { Compile-only stand-in for the ADO components the generated logic units use: the same names and
   signatures, no database behind them. LiveObjects counts the connections and queries not yet
-  freed, so that a test program can tell whether their owners free them. }
+  freed, so that a test program can tell whether their owners free them. With RecordSql set, a
+  query that is opened or executed writes its SQL text to standard output, ended by #0. }
 unit ADODB;
 
 interface
@@ -41,6 +42,7 @@ type
 
 var
   LiveObjects: Integer = 0;
+  RecordSql: Boolean = False;
 
 implementation
 
@@ -72,6 +74,8 @@ end;
 
 procedure TADOQuery.Open;
 begin
+  if RecordSql then
+    Write(FSQL.Text, #0);
 end;
 
 procedure TADOQuery.Close;
@@ -80,6 +84,8 @@ end;
 
 function TADOQuery.ExecSQL: Integer;
 begin
+  if RecordSql then
+    Write(FSQL.Text, #0);
   Result := 0;
 end;
 

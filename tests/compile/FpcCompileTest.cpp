@@ -1,3 +1,4 @@
+#include "compile/FpcRun.h"
 #include "job/EmitFiles.h"
 #include "model/FieldType.h"
 #include "model/Table_Model.h"
@@ -7,68 +8,34 @@
 #include "units/KeyExpressions.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace vorlan;
 
 // The generated entity and logic units must compile. Free Pascal in Delphi mode stands in for the
 // Delphi compiler; ADODB.pas beside this file stands in for the ADO components.
 namespace {
-constexpr int kFpcTimeoutMs = 120000;
-
-struct FpcResult {
-    bool ran = false;
-    int exitCode = -1;
-    QString output;
-};
-
-// Runs a program to its end, its output merged.
-FpcResult RunProgram(const QString& program, const QStringList& arguments,
-                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    FpcResult result;
-    if (!process.waitForStarted()) {
-        result.output = process.errorString();
-        return result;
-    }
-    if (!process.waitForFinished(kFpcTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        result.output =
-            program + QStringLiteral(" did not finish in time\n") + QString::fromLocal8Bit(process.readAll());
-        return result;
-    }
-    result.ran = process.exitStatus() == QProcess::NormalExit;
-    result.exitCode = process.exitCode();
-    result.output = QString::fromLocal8Bit(process.readAll());
-    return result;
+bool IsAscii(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-FpcResult RunFpc(const QString& fpc, const QString& source, const QString& modelFolder,
-                 const QString& unitsFolder, const QStringList& options = {}) {
-    return RunProgram(fpc,
-                      QStringList{QStringLiteral("-Mdelphi"), QStringLiteral("-vew"),
-                                  QStringLiteral("-Fu") + modelFolder, QStringLiteral("-Fu") + unitsFolder,
-                                  QStringLiteral("-Fu" VORLAN_TESTS_DIR "/compile"),
-                                  QStringLiteral("-FU") + unitsFolder} +
-                          options + QStringList{source});
-}
-
-bool HasErrorLine(const QString& output) {
-    for (const QString& line : output.split(u'\n'))
-        if (line.contains(QStringLiteral("Error:")) || line.contains(QStringLiteral("Fatal:")))
-            return true;
-    return false;
+// Whether Free Pascal takes the identifiers of the table's units: Delphi accepts any Unicode letter
+// in an identifier, Free Pascal only ASCII ones.
+bool FpcTakesIdentifiers(const TDTable& table) {
+    const QList<TDField*> fields = table.Fields();
+    return IsAscii(table.Ident()) && std::all_of(fields.begin(), fields.end(), [](const TDField* field) {
+               return IsAscii(field->Ident());
+           });
 }
 
 // The entity and logic units of a database written into a fresh folder, each compiled, the base
-// unit first.
+// unit first; the units of a table whose identifiers Free Pascal does not take are left out.
 class GeneratedUnits {
   public:
     explicit GeneratedUnits(TDDatabase& database) : FDatabase(database) {}
@@ -84,8 +51,10 @@ class GeneratedUnits {
         ASSERT_TRUE(QDir().mkpath(Units()));
         QStringList sources{Model() + QStringLiteral("BaseModel.pas")};
         for (const TDTable* table : FDatabase.Tables()) {
-            sources << Model() + QStringLiteral("DZModel") + table->Tablename() + QStringLiteral(".pas");
-            sources << Gen() + QStringLiteral("/Bll/BLL") + table->Tablename() + QStringLiteral(".pas");
+            if (!FpcTakesIdentifiers(*table))
+                continue;
+            sources << Model() + QStringLiteral("DZModel") + table->Ident() + QStringLiteral(".pas");
+            sources << Gen() + QStringLiteral("/Bll/BLL") + table->Ident() + QStringLiteral(".pas");
         }
         for (const QString& source : sources) {
             ASSERT_TRUE(QFileInfo::exists(source)) << source.toStdString();
@@ -118,7 +87,8 @@ class GeneratedUnits {
     QString Units() const { return FOut.path() + QStringLiteral("/units"); }
 
     void ExpectCompiles(const QString& source, const QStringList& options = {}) {
-        const FpcResult result = RunFpc(FFpc, source, Model(), Units(), options);
+        const FpcResult result = RunFpc(
+            FFpc, source, {Model(), Units(), QStringLiteral(VORLAN_TESTS_DIR "/compile")}, Units(), options);
         EXPECT_TRUE(result.ran && result.exitCode == 0 && !HasErrorLine(result.output))
             << QFileInfo(source).fileName().toStdString() << " (exit " << result.exitCode << "):\n"
             << result.output.toStdString();
@@ -134,6 +104,33 @@ void ExpectUnitsCompile(TDDatabase& database) {
 }
 
 } // namespace
+
+// The entity and logic units of every golden case (tests/cases), whatever layers the case writes.
+class GoldenCaseUnits : public ::testing::TestWithParam<std::string> {};
+
+std::vector<std::string> GoldenCasesWithSnapshot() {
+    std::vector<std::string> names;
+    const QDir cases(QStringLiteral(VORLAN_TESTS_DIR "/cases"));
+    for (const QString& name : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (QFileInfo::exists(cases.filePath(name + QStringLiteral("/snapshot.json"))))
+            names.push_back(name.toStdString());
+    return names;
+}
+
+TEST_P(GoldenCaseUnits, Compile) {
+    auto database = Snapshot::Load(QStringLiteral(VORLAN_TESTS_DIR "/cases/") +
+                                   QString::fromStdString(GetParam()) + QStringLiteral("/snapshot.json"));
+    ExpectUnitsCompile(*database);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenCaseUnits, ::testing::ValuesIn(GoldenCasesWithSnapshot()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
 
 TEST(FpcCompile, DemoSchemaUnits) {
     auto database = Snapshot::Load(QStringLiteral(VORLAN_SOURCE_DIR "/examples/demo.json"));

@@ -54,4 +54,7 @@ TEST(DfmString, EditCaptionQuotesTheNameWhenTheDescriptionIsBlank) {
     EXPECT_EQ(EditCaption(QStringLiteral("Age"), QString()), QStringLiteral("'Age'"));
     EXPECT_EQ(EditCaption(QStringLiteral("备注"), QStringLiteral(" \r\n")), QStringLiteral("'备注'"));
     EXPECT_EQ(EditCaption(QStringLiteral("It's"), QString()), QStringLiteral("'It''s'"));
+    // Control characters of a name stand outside the quotes, as the form reader requires.
+    EXPECT_EQ(EditCaption(QStringLiteral("CR\r\nLF"), QString()), QStringLiteral("'CR'#13#10'LF'"));
+    EXPECT_EQ(EditCaption(QStringLiteral("\tx"), QString()), QStringLiteral("''#9'x'"));
 }

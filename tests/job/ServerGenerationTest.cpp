@@ -104,10 +104,10 @@ TEST_F(ServerGeneration, LayersDecideWhichFilesAreWritten) {
     const std::pair<const char*, QStringList> cases[] = {
         {"model",
          {QStringLiteral("Model/BaseModel.pas"), QStringLiteral("Model/DZModelLog.pas"),
-          QStringLiteral("Model/DZModelOrder Details.pas"), QStringLiteral("Model/DZModelOrders.pas"),
+          QStringLiteral("Model/DZModelOrder_Details.pas"), QStringLiteral("Model/DZModelOrders.pas"),
           QStringLiteral("Model/DZModelUsers.pas")}},
         {"bll",
-         {QStringLiteral("Bll/BLLLog.pas"), QStringLiteral("Bll/BLLOrder Details.pas"),
+         {QStringLiteral("Bll/BLLLog.pas"), QStringLiteral("Bll/BLLOrder_Details.pas"),
           QStringLiteral("Bll/BLLOrders.pas"), QStringLiteral("Bll/BLLUsers.pas")}},
     };
     for (const auto& [layers, expected] : cases) {
@@ -133,7 +133,7 @@ TEST_F(ServerGeneration, FailingTableEndsTheLoadAfterTheTablesBeforeIt) {
         EXPECT_TRUE(message.contains(QStringLiteral("Table Orders is damaged."))) << message.toStdString();
         // Tables in name order: Log, Order Details, Orders, Users.
         const QStringList files = FilesBelow(out.path());
-        EXPECT_TRUE(files.contains(QStringLiteral("Bll/BLLOrder Details.pas")));
+        EXPECT_TRUE(files.contains(QStringLiteral("Bll/BLLOrder_Details.pas")));
         EXPECT_FALSE(files.contains(QStringLiteral("Bll/BLLOrders.pas")));
         EXPECT_FALSE(files.contains(QStringLiteral("Bll/BLLUsers.pas")));
         EXPECT_TRUE(files.contains(QStringLiteral("Shop.dpr")));

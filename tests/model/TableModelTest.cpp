@@ -96,3 +96,27 @@ TEST(FieldTypeNames, CodesAndNamesRoundTrip) {
         EXPECT_EQ(FieldType::FromName(FieldType::Name(code)), code);
     EXPECT_FALSE(FieldType::FromName(QStringLiteral("ftautoinc")).has_value());
 }
+
+// Identifiers in model order: the first keeps its own, a later equal one (ignoring letter case, or
+// through the entity field F + identifier, or a name the generated code declares) is numbered.
+TEST(TableModel, ColumnsAndTablesGetIdentifiersUniqueInTheirScope) {
+    TDTable table;
+    for (const char* name :
+         {"Name", "NAME", "FName", "Order Details", "Order_Details", "Create", "type", "Fx", "x"})
+        AddColumn(table, QLatin1String(name), FieldType::ftString);
+    QStringList idents;
+    for (const TDField* field : table.Fields())
+        idents << field->Ident();
+    // FName_2 would meet NAME_2's field.
+    EXPECT_EQ(idents, (QStringList{"Name", "NAME_2", "FName_3", "Order_Details", "Order_Details_2",
+                                   "Create_2", "type", "Fx", "x_2"}));
+
+    TDDatabase database(QStringLiteral("Shop"));
+    QStringList tables;
+    for (const char* name : {"Person.Address", "Person_Address", "person_address", "Users"}) {
+        auto newTable = std::make_unique<TDTable>();
+        newTable->SetTablename(QLatin1String(name));
+        tables << database.AddTable(std::move(newTable))->Ident();
+    }
+    EXPECT_EQ(tables, (QStringList{"Person_Address", "Person_Address_2", "person_address_3", "Users"}));
+}

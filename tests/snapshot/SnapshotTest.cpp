@@ -327,19 +327,58 @@ TEST(Snapshot, TypeAndSizeAreWholeNumbersInRange) {
             << entry;
 }
 
-// Names go into generated code: no control characters, shown escaped in the message.
-TEST(Snapshot, NamesHoldNoControlCharacters) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({ "database": "D\u0000", "tables": [] })",
-         R"(s.json: "database" must not hold control characters: "D\u0000")"},
-        {R"({ "database": "D", "tables": [ { "name": "T\n", "columns": [] } ] })",
-         R"(s.json, table 1: "name" must not hold control characters: "T\u000a")"},
-        {R"({ "database": "D", "tables": [ { "name": "T", "primaryKey": "\tK", "columns": [] } ] })",
-         R"(s.json, table "T": "primaryKey" must not hold control characters: "\u0009K")"},
-        {R"({ "database": "D", "tables": [ { "name": "T", "columns": [ { "name": "C\u001f\"", "type": 1 } ] } ] })",
-         R"(s.json, table "T", column 1: "name" must not hold control characters: "C\u001f\"")"},
+// Names are taken as the catalog gives them: line breaks, tabs and every other control character
+// are read and written back exactly. NUL alone is refused, with the place; a name in a message is
+// shown escaped.
+TEST(Snapshot, NamesKeepControlCharactersButNotNul) {
+    const struct {
+        const char* written;
+        QString read;
+    } names[] = {
+        {R"(a\r\nb)", QStringLiteral("a\r\nb")},
+        {R"(\tlead)", QStringLiteral("\tlead")},
+        {R"(x\u0001\u001f\u007fy)", u'x' + QString(QChar(0x01)) + QChar(0x1F) + QChar(0x7F) + u'y'},
+        {R"(\n)", QStringLiteral("\n")},
+        {R"(p\u2028q\u0085)", u'p' + QString(QChar(0x2028)) + u'q' + QChar(0x85)},
+        {R"(\b\f\/\"\\)", QStringLiteral("\b\f/\"\\")},
     };
-    for (const auto& [json, message] : cases)
+    for (const auto& [written, read] : names) {
+        const QByteArray name(written);
+        const QByteArray json = R"({ "database": ")" + name + R"(", "tables": [ { "name": ")" + name +
+                                R"(", "schema": ")" + name + R"(", "primaryKey": ")" + name +
+                                R"(", "columns": [ { "name": ")" + name + R"(", "type": 1 } ] } ] })";
+        auto database = Snapshot::Parse(json, QStringLiteral("s.json"));
+        const TDTable& table = *database->Tables().at(0);
+        EXPECT_EQ(database->DBNAME(), read) << written;
+        EXPECT_EQ(table.Schema(), read) << written;
+        EXPECT_EQ(table.Tablename(), read + u'.' + read) << written;
+        EXPECT_EQ(OnlyColumn(*database).FieldName(), read) << written;
+        EXPECT_EQ(table.KeyFields().size(), 1) << written;
+        const QByteArray saved = Snapshot::ToJson(*database);
+        auto again = Snapshot::Parse(saved, QStringLiteral("saved"));
+        EXPECT_EQ(Snapshot::ToJson(*again), saved) << written;
+        EXPECT_EQ(again->DBNAME(), read) << written;
+        EXPECT_EQ(again->Tables().at(0)->Tablename(), table.Tablename()) << written;
+        EXPECT_EQ(again->Tables().at(0)->Schema(), read) << written;
+        EXPECT_EQ(OnlyColumn(*again).FieldName(), read) << written;
+        EXPECT_EQ(again->Tables().at(0)->KeyFields().size(), 1) << written;
+    }
+
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({ "database": "D\u0000", "tables": [] })",
+         R"(s.json: "database" must not hold the character NUL: "D\u0000")"},
+        {R"({ "database": "D", "tables": [ { "name": "T\n\u0000", "columns": [] } ] })",
+         R"(s.json, table 1: "name" must not hold the character NUL: "T\u000a\u0000")"},
+        {R"({ "database": "D", "tables": [ { "name": "T\n", "schema": "\u0000", "columns": [] } ] })",
+         R"(s.json, table "T\u000a": "schema" must not hold the character NUL: "\u0000")"},
+        {R"({ "database": "D", "tables": [ { "name": "T\t", "primaryKey": "\u0000K", "columns": [] } ] })",
+         R"(s.json, table "T\u0009": "primaryKey" must not hold the character NUL: "\u0000K")"},
+        {R"({ "database": "D", "tables": [ { "name": "T", "columns": [ { "name": "C\u0000\"", "type": 1 } ] } ] })",
+         R"(s.json, table "T", column 1: "name" must not hold the character NUL: "C\u0000\"")"},
+        {R"({ "database": "D", "tables": [ { "name": "T\r", "schema": "S\n", "columns": [ { "name": "C\u001f", "type": 99 } ] } ] })",
+         R"(s.json, table "S\u000a.T\u000d", column "C\u001f": type code 99 is outside 0 to 51)"},
+    };
+    for (const auto& [json, message] : refused)
         EXPECT_EQ(ErrorOf(json), QString::fromUtf8(message)) << json;
 }
 
@@ -451,7 +490,7 @@ TEST(Snapshot, BadSchemaNamesThePlace) {
         {R"("schema": ["S"], "columns": [])", R"(table "T": "schema" must be a text, not a list)"},
         {R"("schema": "", "columns": [])", R"(table "T": "schema" must not be empty; leave it out for dbo)"},
         {R"("schema": "S\u0000", "columns": [])",
-         R"(table "T": "schema" must not hold control characters: "S\u0000")"},
+         R"(table "T": "schema" must not hold the character NUL: "S\u0000")"},
         {R"("schema": "S", "primaryKey": 1, "columns": [])",
          R"(table "S.T": "primaryKey" must be a text, not a number)"},
         {R"("columns": [ { "name": "C", "type": 99 } ], "schema": "S")",

@@ -29,7 +29,8 @@ void WriteOutcome(TdsWriter& out, const StatementOutcome& outcome, bool more) {
         return;
     }
     if (outcome.results.isEmpty()) {
-        WriteDone(out, Token::Done, follows, Command::None, 0);
+        WriteDone(out, Token::Done, follows | (outcome.rowCount ? DoneStatus::Count : 0), outcome.command,
+                  outcome.rowCount.value_or(0));
         return;
     }
     for (qsizetype i = 0; i < outcome.results.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "tds/CatalogAnswers.h"
 
+#include "tds/DataAnswers.h"
 #include "tds/ProbeColumns.h"
 
 #include <algorithm>
@@ -350,6 +351,11 @@ StatementOutcome AnswerStatement(const Statement& statement, const Fixture& fixt
         return Bulk(statement.kind, inUse, statement.tables);
     case Kind::Use:
         return Use(fixture, statement.name);
+    case Kind::Insert:
+    case Kind::Select:
+    case Kind::Update:
+    case Kind::Delete:
+        return AnswerData(statement, inUse);
     case Kind::Set:
         break;
     }

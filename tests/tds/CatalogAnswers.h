@@ -19,6 +19,9 @@ struct StatementOutcome {
     std::optional<QString> database;
     // A stored procedure: its results end with DONEINPROC, then its return status and DONEPROC.
     bool procedure = false;
+    // A statement that changes rows and no result: the command and row count its DONE reports.
+    quint16 command = Command::None;
+    std::optional<quint64> rowCount;
 };
 
 // Answers a statement against the fixture, in the current database given.

@@ -126,8 +126,13 @@ OdbcReply ReadReply(const Statement& statement, SQLRETURN rc) {
             reply.messages << Diagnostics(SQL_HANDLE_STMT, statement.Handle());
         SQLSMALLINT columns = 0;
         statement.Check(SQLNumResultCols(statement.Handle(), &columns), "SQLNumResultCols");
-        if (columns > 0)
+        if (columns > 0) {
             reply.results << ReadResult(statement, columns);
+        } else {
+            SQLLEN rows = 0;
+            statement.Check(SQLRowCount(statement.Handle(), &rows), "SQLRowCount");
+            reply.rowCounts << rows;
+        }
         rc = SQLMoreResults(statement.Handle());
     }
     return reply;

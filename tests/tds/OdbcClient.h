@@ -31,6 +31,8 @@ struct OdbcResult {
 struct OdbcReply {
     QList<OdbcResult> results;
     QStringList messages;
+    // SQLRowCount of each step without a result, in order.
+    QList<SQLLEN> rowCounts;
 };
 
 // How to reach the server.

@@ -1,5 +1,6 @@
 #include "tds/Statements.h"
 
+#include "tds/DataStatements.h"
 #include "tds/ReservedWords.h"
 
 namespace vorlan::tds {
@@ -152,7 +153,10 @@ std::optional<qsizetype> MatchPrimaryKeys(const QList<SqlToken>& tokens, qsizety
     return i;
 }
 
-std::optional<qsizetype> MatchStatement(const QList<SqlToken>& tokens, qsizetype at, Statement& statement) {
+// The statement from position at and where it ends; none when the server does not know it, and
+// then the reserved keyword it uses as a name, if that is why.
+std::optional<qsizetype> MatchStatement(const QList<SqlToken>& tokens, qsizetype at, Statement& statement,
+                                        std::optional<SqlToken>& reservedKeyword) {
     for (const Shape& shape : Shapes()) {
         SqlCaptures captures;
         const std::optional<qsizetype> end = shape.pattern.Match(tokens, at, captures);
@@ -169,6 +173,14 @@ std::optional<qsizetype> MatchStatement(const QList<SqlToken>& tokens, qsizetype
         statement.tables = captures.tables.value(0);
         return end;
     }
+    const DataMatch data = MatchDataStatement(tokens, at, statement);
+    if (data.reservedKeyword) {
+        reservedKeyword = data.reservedKeyword;
+        return std::nullopt;
+    }
+    if (data.end && EndsStatement(tokens, *data.end))
+        return data.end;
+    statement = Statement();
     if (const std::optional<qsizetype> end = MatchPrimaryKeys(tokens, at, statement))
         return end;
     return MatchSet(tokens, at, statement);
@@ -199,7 +211,11 @@ ParsedBatch ParseBatch(const QString& sql) {
             continue;
         }
         Statement statement;
-        const std::optional<qsizetype> end = MatchStatement(*tokens, i, statement);
+        const std::optional<qsizetype> end = MatchStatement(*tokens, i, statement, batch.reservedKeyword);
+        if (batch.reservedKeyword) {
+            batch.statements.clear();
+            return batch;
+        }
         if (!end) {
             qsizetype stop = i;
             while (stop < tokens->size() && !(*tokens)[stop].IsSymbol(';'))

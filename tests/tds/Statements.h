@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace vorlan::tds {
@@ -34,6 +35,15 @@ struct Statement {
         Use,
         // Any SET statement: answered with a plain DONE.
         Set,
+        // The statements of the generated logic units, on a table named T, [T], S.T or [S].[T]:
+        // INSERT [INTO] T (c, ...) VALUES (literal, ...)
+        Insert,
+        // SELECT [TOP n] c, ... FROM T [WHERE condition] [ORDER BY c [ASC|DESC], ...]
+        Select,
+        // UPDATE T SET c = literal, ... [WHERE condition]
+        Update,
+        // DELETE [FROM] T [WHERE condition]
+        Delete,
     };
     Kind kind = Kind::Set;
     // The statement as sent, for messages, and its tokens.
@@ -42,10 +52,19 @@ struct Statement {
     // The shape it matched, for a second look under a case-sensitive collation; none for the
     // statements matched by hand.
     const SqlPattern* pattern = nullptr;
-    // Tables, Use: the database; ColumnProbe, PrimaryKeys: the table.
+    // Tables, Use: the database; ColumnProbe, PrimaryKeys and the logic units' statements: the
+    // table.
     QString name;
-    // ColumnProbe: the schema, dbo when none is given.
+    // ColumnProbe and the logic units' statements: the schema, dbo when none is given.
     QString schema;
+    // The logic units' statements: the table as SQL Server's messages name it ("S.T" or "T").
+    QString object;
+    // Insert: the column list; Select: the select list; Update: the columns set.
+    QStringList columns;
+    // Insert: how many values.
+    qsizetype values = 0;
+    // The columns that the WHERE and ORDER BY clauses read, as written.
+    QStringList readColumns;
     // ExtendedProperty: the seven arguments (property name, then type and name of each level);
     // PrimaryKeys: table_name, table_owner, table_qualifier; ColumnTypeName: schema, table, column.
     QList<std::optional<QString>> arguments;

@@ -30,6 +30,9 @@ constexpr quint16 Attention = 0x0020;
 namespace Command {
 constexpr quint16 None = 0;
 constexpr quint16 Select = 0xC1;
+constexpr quint16 Insert = 0xC3;
+constexpr quint16 Delete = 0xC4;
+constexpr quint16 Update = 0xC5;
 constexpr quint16 Execute = 0xE0;
 } // namespace Command
 

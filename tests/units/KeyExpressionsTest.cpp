@@ -1,6 +1,8 @@
 #include "units/KeyExpressions.h"
 
 #include "model/FieldType.h"
+#include "model/Table_Model.h"
+#include "support/TableFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -82,4 +84,43 @@ TEST(BllUnit, KeyTypeNameAndValueExpressionForEveryCode) {
     }
     // The key's name is inserted as it is, also where it holds template-like text.
     EXPECT_EQ(GetSqlValueExpr(ftInteger, QStringLiteral("%1$K$")), QStringLiteral("InttoStr(%1$K$)"));
+}
+
+// A key column whose parameter type an earlier key column has is named after its identifier; the
+// first of each type, and keys of other types, keep the plain overloads. Keys are listed in the
+// model's key order (an identity column before the primary key marked after it).
+TEST(BllUnit, KeyFunctionSuffixOnlyForARepeatedParameterType) {
+    struct Case {
+        const char* what;
+        QList<FixtureColumn> columns;
+        QStringList suffixes;
+    };
+    const Case cases[] = {
+        {"identity beside an integer key",
+         {{"BusinessEntityID", ftInteger, "", true}, {"EmailAddressID", ftAutoInc, ""}},
+         {"", "ByBusinessEntityID"}},
+        {"types that differ", {{"ID", ftAutoInc, ""}, {"Code", ftString, "", true}}, {"", ""}},
+        {"Smallint and Integer differ", {{"A", ftSmallint, "", true}, {"B", ftInteger, "", true}}, {"", ""}},
+        {"TDateTime twice, TDate once",
+         {{"D", ftDate, "", true}, {"T", ftDateTime, "", true}, {"U", ftTime, "", true}},
+         {"", "", "ByU"}},
+        {"a GUID is a String",
+         {{"Code", ftString, "", true}, {"Row Guid", ftGuid, "", true}},
+         {"", "ByRow_Guid"}},
+        {"codes without a row are both Variant", {{"A", 23, "", true}, {"B", 38, "", true}}, {"", "ByB"}},
+        {"a reserved word stays inside the name",
+         {{"Seq", ftAutoInc, ""}, {"End", ftInteger, "", true}},
+         {"", "ByEnd"}},
+        {"the column's own identifier, numbered",
+         {{"Row", ftAutoInc, ""}, {"Value", ftInteger, "", true}, {"Line No", ftInteger, "", true}},
+         {"", "ByValue_2", "ByLine_No"}},
+    };
+    for (const Case& c : cases) {
+        TDDatabase database(QStringLiteral("Shop"));
+        const TDTable* table = AddFixtureTable(database, QStringLiteral("T"), c.columns);
+        QStringList suffixes;
+        for (const TDField* key : table->KeyFields())
+            suffixes << KeyFunctionSuffix(*table, key);
+        EXPECT_EQ(suffixes, c.suffixes) << c.what;
+    }
 }

@@ -7,7 +7,7 @@ type
   TFormAddNotes = class(TForm)
     lbledtTitle:TLabeledEdit;
     lbledtBody:TLabeledEdit;
-    lbledtIt's:TLabeledEdit;
+    lbledtIt_s:TLabeledEdit;
     lbledt±¸×¢:TLabeledEdit;
     lbledtMemo:TLabeledEdit;
     BtnAdd:TButton;
@@ -34,7 +34,7 @@ Begin
   Bll:=TbllNotes.Create(DataModule1.Con1);
   Model.Title.value:=lbledtTitle.Text;
   Model.Body.value:=lbledtBody.Text;
-  Model.It's.value:=lbledtIt's.Text;
+  Model.It_s.value:=lbledtIt_s.Text;
   Model.±¸×¢.value:=lbledt±¸×¢.Text;
   Model.Memo.value:=lbledtMemo.Text;
   if Bll.add(Model) then 

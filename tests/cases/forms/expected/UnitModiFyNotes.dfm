@@ -39,7 +39,7 @@ object FormModiFyNotes: TFormModiFyNotes
     TabOrder = 1
   end
 
-  object lbledtIt's: TLabeledEdit
+  object lbledtIt_s: TLabeledEdit
     Left = 100
     Top = 32
     Width = 156

@@ -7,7 +7,7 @@ type
   TFormModiFyNotes = class(TForm)
     lbledtTitle:TLabeledEdit;
     lbledtBody:TLabeledEdit;
-    lbledtIt's:TLabeledEdit;
+    lbledtIt_s:TLabeledEdit;
     lbledt备注:TLabeledEdit;
     lbledtMemo:TLabeledEdit;
     BtnSave:TButton;
@@ -34,7 +34,7 @@ Begin
   Bll:=TbllNotes.Create(DataModule1.Con1);
   Model.Title.value:=lbledtTitle.Text;
   Model.Body.value:=lbledtBody.Text;
-  Model.It's.value:=lbledtIt's.Text;
+  Model.It_s.value:=lbledtIt_s.Text;
   Model.备注.value:=lbledt备注.Text;
   Model.Memo.value:=lbledtMemo.Text;
   if Title<>'' then begin 
@@ -50,7 +50,7 @@ Begin
   if Model=nil then exit;
   lbledtTitle.Text:=VarToStr(Model.Title.Value);
   lbledtBody.Text:=VarToStr(Model.Body.Value);
-  lbledtIt's.Text:=VarToStr(Model.It's.Value);
+  lbledtIt_s.Text:=VarToStr(Model.It_s.Value);
   lbledt备注.Text:=VarToStr(Model.备注.Value);
   lbledtMemo.Text:=VarToStr(Model.Memo.Value);
 End;

@@ -56,7 +56,7 @@ object FormqueryNotes: TFormqueryNotes
     TabOrder = 1
   end
 
-  object lbledtIt's: TLabeledEdit
+  object lbledtIt_s: TLabeledEdit
     Left = 500
     Top = 12
     Width = 106
@@ -121,7 +121,7 @@ object FormqueryNotes: TFormqueryNotes
         end
         item
           Expanded=False
-          FieldName='It's'
+          FieldName='It''s'
           Title.Alignment=taCenter
           Title.Caption='It''s'
           Width=35

@@ -17,7 +17,7 @@ type
     Btndelete:TBitBtn;
     lbledtTitle:TlabeledEdit;
     lbledtBody:TlabeledEdit;
-    lbledtIt's:TlabeledEdit;
+    lbledtIt_s:TlabeledEdit;
     lbledt备注:TlabeledEdit;
 
     Procedure btnQueryClick(sender:TObject);
@@ -67,8 +67,8 @@ Begin
   StrWhere:=StrWhere+'and (Title='+QuotedStr(LbledtTitle.Text)+')';
   If trim(lbledtBody.Text)<>'' then 
   StrWhere:=StrWhere+'and (Body='+QuotedStr(LbledtBody.Text)+')';
-  If trim(lbledtIt's.Text)<>'' then 
-  StrWhere:=StrWhere+'and (It's='+QuotedStr(LbledtIt's.Text)+')';
+  If trim(lbledtIt_s.Text)<>'' then 
+  StrWhere:=StrWhere+'and ([It''s]='+QuotedStr(LbledtIt_s.Text)+')';
   If trim(lbledt备注.Text)<>'' then 
   StrWhere:=StrWhere+'and (备注='+QuotedStr(Lbledt备注.Text)+')';
   Bll.GetDataSet(strwhere,Adoquery1);

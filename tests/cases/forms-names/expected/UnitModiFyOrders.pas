@@ -1,0 +1,46 @@
+unit UnitModiFyOrders;
+interface
+uses
+  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,
+  Dialogs,StdCtrls, ComCtrls,DMunit,Buttons, ExtCtrls,DZModelOrders,BLLOrders;
+type
+  TFormModiFyOrders = class(TForm)
+    lbledtTotal:TLabeledEdit;
+    BtnSave:TButton;
+    BtnCancel:TButton;
+    Procedure OnSaveClick(Sender:Tobject);
+    Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
+
+  private
+  {PrivateFunction}
+  public
+    Model:TmodelOrders;
+    ID:Integer;
+  end;
+var
+  FormModiFyOrders: TFormModiFyOrders;
+implementation
+  {uses}
+{$R *.dfm}
+Procedure TFormModiFyOrders.OnSaveClick(Sender:Tobject);
+var BLL:TBllOrders;
+Begin
+//请自行编写检验过程
+  Bll:=TbllOrders.Create(DataModule1.Con1);
+  Model.Total.value:=lbledtTotal.Text;
+  if ID>0 then begin 
+  if Bll.Update(ID,Model) then 
+  Self.ModalResult:=Mrok; end;
+End;
+Procedure TFormModiFyOrders.OnCancelClick(Sender:Tobject);
+Begin
+  Self.Close;
+End;
+Procedure TFormModiFyOrders.FormShow(Sender:Tobject);
+Begin
+  if Model=nil then exit;
+  lbledtTotal.Text:=VarToStr(Model.Total.Value);
+End;
+
+end.

@@ -1,0 +1,57 @@
+unit UnitModiFyPerson_EmailAddress;
+interface
+uses
+  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,
+  Dialogs,StdCtrls, ComCtrls,DMunit,Buttons, ExtCtrls,DZModelPerson_EmailAddress,BLLPerson_EmailAddress;
+type
+  TFormModiFyPerson_EmailAddress = class(TForm)
+    lbledtBusinessEntityID:TLabeledEdit;
+    lbledtEmailAddress:TLabeledEdit;
+    pickModifiedDate:TDateTimePicker;
+    lblModifiedDate:TLabel;
+    BtnSave:TButton;
+    BtnCancel:TButton;
+    Procedure OnSaveClick(Sender:Tobject);
+    Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
+
+  private
+  {PrivateFunction}
+  public
+    Model:TmodelPerson_EmailAddress;
+    EmailAddressID:Integer;
+    BusinessEntityID:String;
+  end;
+var
+  FormModiFyPerson_EmailAddress: TFormModiFyPerson_EmailAddress;
+implementation
+  {uses}
+{$R *.dfm}
+Procedure TFormModiFyPerson_EmailAddress.OnSaveClick(Sender:Tobject);
+var BLL:TBllPerson_EmailAddress;
+Begin
+//请自行编写检验过程
+  Bll:=TbllPerson_EmailAddress.Create(DataModule1.Con1);
+  Model.BusinessEntityID.value:=lbledtBusinessEntityID.Text;
+  Model.EmailAddress.value:=lbledtEmailAddress.Text;
+  Model.ModifiedDate.Value:=pickModifiedDate.DateTime;
+  if EmailAddressID>0 then begin 
+  if Bll.UpdateByEmailAddressID(EmailAddressID,Model) then 
+  Self.ModalResult:=Mrok; end 
+  else  if BusinessEntityID<>'' then begin 
+  if Bll.Update(BusinessEntityID,Model) then 
+  Self.ModalResult:=Mrok; end;
+End;
+Procedure TFormModiFyPerson_EmailAddress.OnCancelClick(Sender:Tobject);
+Begin
+  Self.Close;
+End;
+Procedure TFormModiFyPerson_EmailAddress.FormShow(Sender:Tobject);
+Begin
+  if Model=nil then exit;
+  lbledtBusinessEntityID.Text:=VarToStr(Model.BusinessEntityID.Value);
+  lbledtEmailAddress.Text:=VarToStr(Model.EmailAddress.Value);
+  if not Model.ModifiedDate.IsNull then pickModifiedDate.DateTime:=Model.ModifiedDate.Value;
+End;
+
+end.

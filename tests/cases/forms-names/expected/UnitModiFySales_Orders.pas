@@ -1,0 +1,56 @@
+unit UnitModiFySales_Orders;
+interface
+uses
+  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,
+  Dialogs,StdCtrls, ComCtrls,DMunit,Buttons, ExtCtrls,DZModelSales_Orders,BLLSales_Orders;
+type
+  TFormModiFySales_Orders = class(TForm)
+    lbledtOrder_No:TLabeledEdit;
+    lbledtItem:TLabeledEdit;
+    lbledtitem_2:TLabeledEdit;
+    pickDue_Date:TDateTimePicker;
+    lblDue_Date:TLabel;
+    BtnSave:TButton;
+    BtnCancel:TButton;
+    Procedure OnSaveClick(Sender:Tobject);
+    Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
+
+  private
+  {PrivateFunction}
+  public
+    Model:TmodelSales_Orders;
+    Order_No:String;
+  end;
+var
+  FormModiFySales_Orders: TFormModiFySales_Orders;
+implementation
+  {uses}
+{$R *.dfm}
+Procedure TFormModiFySales_Orders.OnSaveClick(Sender:Tobject);
+var BLL:TBllSales_Orders;
+Begin
+//请自行编写检验过程
+  Bll:=TbllSales_Orders.Create(DataModule1.Con1);
+  Model.Order_No.value:=lbledtOrder_No.Text;
+  Model.Item.value:=lbledtItem.Text;
+  Model.item_2.value:=lbledtitem_2.Text;
+  Model.Due_Date.Value:=pickDue_Date.DateTime;
+  if Order_No<>'' then begin 
+  if Bll.Update(Order_No,Model) then 
+  Self.ModalResult:=Mrok; end;
+End;
+Procedure TFormModiFySales_Orders.OnCancelClick(Sender:Tobject);
+Begin
+  Self.Close;
+End;
+Procedure TFormModiFySales_Orders.FormShow(Sender:Tobject);
+Begin
+  if Model=nil then exit;
+  lbledtOrder_No.Text:=VarToStr(Model.Order_No.Value);
+  lbledtItem.Text:=VarToStr(Model.Item.Value);
+  lbledtitem_2.Text:=VarToStr(Model.item_2.Value);
+  if not Model.Due_Date.IsNull then pickDue_Date.DateTime:=Model.Due_Date.Value;
+End;
+
+end.

@@ -1,0 +1,252 @@
+Unit BLLOrder_Details_2;
+
+interface
+Uses SysUtils,Classes,ADODB,DB,BaseModel,DZModelOrder_Details_2;
+Const Tablename='Order_Details';
+Type
+TBLLOrder_Details_2=Class 
+Private
+ FadoConnection:TadoConnection;
+ Fadoqry:TadoQuery;
+ FautoClose:Boolean;
+Public
+  Constructor Create(constr:string);Overload;
+  Constructor Create(con:TadoConnection);Overload;
+  Destructor Destroy; override;
+  Function Add(Value:TModelOrder_Details_2):boolean;
+  Function Exists(ID:Integer):boolean;Overload;
+  Function GetModel(ID:Integer):TModelOrder_Details_2;Overload;
+  Function DeleteModel(ID:Integer):boolean;Overload;
+  Function Update(ID:Integer;Value:TModelOrder_Details_2):boolean;Overload;
+  Procedure GetDataSet(StrWhere:string;Qry:Tadoquery);Overload;
+  Procedure GetDataSet(Top:integer;StrWhere,orderby:string;Qry:Tadoquery);Overload;
+  Function DeleteList(Model:TmodelOrder_Details_2):Boolean;//删除记录条件为and方式
+  Function DeleteListOr(Model:TmodelOrder_Details_2):Boolean;//删除记录条件为or方式
+  Function DeleteByWhere(StrWhere:string):Boolean;//删除记录条件为or方式
+End;
+
+implementation
+
+Constructor TBLLOrder_Details_2.Create(constr:string);
+Begin
+ self.FadoConnection:=TadoConnection.Create(nil);
+ self.FadoConnection.LoginPrompt:=False;
+ self.FadoConnection.KeepConnection:=True;
+ self.FadoConnection.ConnectionString:=Constr;
+ self.Fadoqry:=TadoQuery.Create(nil);
+ self.Fadoqry.Connection:=FadoConnection;
+ FautoClose:=true;
+end;
+Constructor TBLLOrder_Details_2.Create(con:TadoConnection);
+Begin
+ self.FadoConnection:=con;
+ self.Fadoqry:=TadoQuery.Create(nil);
+ self.Fadoqry.Connection:=FadoConnection;
+end;
+Destructor TBLLOrder_Details_2.Destroy;
+Begin
+  self.Fadoqry.free;
+  if Self.FautoClose then FadoConnection.free;
+  Inherited;
+End;
+Function TBLLOrder_Details_2.Add(Value:TModelOrder_Details_2):boolean;
+Var Sqlstr,values:string;Valued:Boolean;
+Begin
+  Sqlstr:='Insert into Order_Details(';
+  values:='values(';
+  Valued:=False;
+  Result:=False;
+  with value do begin
+    If (Not ID.IsNull) and (ID.DType<>ftAutoInc) Then Begin
+    Sqlstr:=Sqlstr+'ID,';
+    Valued:=True;
+    values:=values+ID.ValueToString+',';  end;
+    If Not Valued then Exit;
+    Delete(Sqlstr,Length(Sqlstr),1);
+    Sqlstr:=Sqlstr+')';
+    Delete(values,Length(values),1);
+    values:=values+')';
+  End;
+  If FadoConnection.Connected=False then 
+  FadoConnection.Connected:=True;
+  Fadoqry.Close;
+  Fadoqry.Sql.text:=Sqlstr+values;
+  try
+  Result:=Fadoqry.ExecSQL>0;
+  except
+  On e:exception do raise exception.Create(e.message);
+  end;
+End;
+Function TBLLOrder_Details_2.Exists(ID:Integer):Boolean;
+Var Sqlstr:string;
+Begin
+Sqlstr:='Select ID From Order_Details Where ID='+InttoStr(ID);
+  try
+  If FadoConnection.Connected=False then 
+  FadoConnection.Connected:=True;
+  Fadoqry.Close;
+  Fadoqry.Sql.text:=Sqlstr;
+  Fadoqry.Open;
+  Result:=Fadoqry.recordCount>0;
+  Fadoqry.Close;
+  except
+  On e:exception do raise exception.Create(e.message);
+  end;
+End;
+Function TBLLOrder_Details_2.GetModel(ID:Integer):TModelOrder_Details_2;
+Var Sqlstr:string;
+Begin
+  Result:=nil;
+  Sqlstr:='Select ID From Order_Details Where ID='+InttoStr(ID);
+  try
+  If FadoConnection.Connected=False then 
+  FadoConnection.Connected:=True;
+  Fadoqry.Close;
+  Fadoqry.Sql.text:=Sqlstr;
+  Fadoqry.Open;
+  if Fadoqry.recordCount>0 then begin
+     Result:=TModelOrder_Details_2.Create;
+     Result.ID.Value:=Fadoqry.Fieldbyname('ID').Value;
+  end;
+  Fadoqry.Close;
+  except
+  On e:exception do raise exception.Create(e.message);
+  end;
+End;
+Function TBLLOrder_Details_2.DeleteModel(ID:Integer):Boolean;
+Var Sqlstr:string;
+Begin
+Sqlstr:='Delete  From Order_Details Where ID='+InttoStr(ID);
+  try
+  If FadoConnection.Connected=False then 
+  FadoConnection.Connected:=True;
+  Fadoqry.Close;
+  Fadoqry.Sql.text:=Sqlstr;
+  Result:=Fadoqry.ExecSql>0;
+  Fadoqry.Close;
+  except
+  On e:exception do raise exception.Create(e.message);
+  end;
+End;
+Function TBLLOrder_Details_2.Update(ID:Integer;Value:TModelOrder_Details_2):Boolean;
+Var Sqlstr:string;
+Begin
+  Sqlstr:='Update Order_Details Set ';
+  try
+  If FadoConnection.Connected=False then 
+  FadoConnection.Connected:=True;
+  Fadoqry.Close;
+  Fadoqry.Sql.text:=Sqlstr;
+  Result:=Fadoqry.ExecSql>0;
+  Fadoqry.Close;
+  except
+  On e:exception do raise exception.Create(e.message);
+  end;
+End;
+Procedure TBLLOrder_Details_2.GetDataSet(strWhere:string;Qry:Tadoquery);
+Var Sqlstr:string;
+Begin
+  Sqlstr:='Select ID From Order_Details';
+  If Trim(strWhere)<>'' then 
+  Sqlstr:=Sqlstr+' where '+sTrWhere;
+  Qry.Close;
+  if not assigned(Qry.Connection) then
+  begin
+    qry.Connection:=self.FadoConnection ;
+    If FadoConnection.Connected=False then
+    FadoConnection.Connected:=True;
+  end;
+  Qry.Sql.text:=Sqlstr;
+  try
+  Qry.Open;
+  except
+  On e:exception do raise exception.Create(e.message);
+  end;
+End;
+Procedure TBLLOrder_Details_2.GetDataSet(Top:integer;StrWhere,orderby:string;Qry:Tadoquery);
+Var Sqlstr:string;
+Begin
+  Sqlstr:='Select ';
+  If Top>0 then Sqlstr:=Sqlstr+'Top '+inttostr(Top);
+  Sqlstr:=Sqlstr+' ID From Order_Details';
+  If Trim(strWhere)<>'' then 
+  Sqlstr:=Sqlstr+' where '+sTrWhere;
+  If Trim(orderby)<>'' then 
+  Sqlstr:=Sqlstr+' Order by '+orderby;
+  Qry.Close;
+  if not assigned(Qry.Connection) then
+  begin
+    qry.Connection:=self.FadoConnection ;
+    If FadoConnection.Connected=False then
+    FadoConnection.Connected:=True;
+  end;
+  Qry.Sql.text:=Sqlstr;
+  try
+  Qry.Open;
+  except
+  On e:exception do raise exception.Create(e.message);
+  end;
+End;
+Function TBLLOrder_Details_2.DeleteList(Model:TmodelOrder_Details_2):Boolean;
+Var Sqlstr,strwhere:string;
+Begin
+Sqlstr:='Delete From Order_Details';
+StrWhere:='';
+  with Model do begin
+    If (Not ID.IsNull) Then 
+    StrWhere:=StrWhere+'(ID='+ID.ValueToString+')and';
+  End;
+  if trim(StrWhere)<>'' then begin delete(StrWhere,length(Strwhere)-2,3);
+  StrWhere:=' where'+StrWhere;
+  End;
+  try
+  If FadoConnection.Connected=False then 
+  FadoConnection.Connected:=True;
+  Fadoqry.Close;
+  Fadoqry.Sql.text:=Sqlstr+StrWhere;
+  Result:=Fadoqry.ExecSql>0;
+  Fadoqry.Close;
+  except
+  On e:exception do raise exception.Create(e.message);
+  end;
+End;
+Function TBLLOrder_Details_2.DeleteListOr(Model:TmodelOrder_Details_2):Boolean;
+Var Sqlstr,strwhere:string;
+Begin
+Sqlstr:='Delete From Order_Details';
+StrWhere:='';
+  with Model do begin
+    If (Not ID.IsNull) Then 
+    StrWhere:=StrWhere+'(ID='+ID.ValueToString+')Or';
+  End;
+  if trim(StrWhere)<>'' then begin delete(StrWhere,length(Strwhere)-1,2);
+  StrWhere:=' where'+StrWhere;
+  End;
+  try
+  If FadoConnection.Connected=False then 
+  FadoConnection.Connected:=True;
+  Fadoqry.Close;
+  Fadoqry.Sql.text:=Sqlstr+StrWhere;
+  Result:=Fadoqry.ExecSql>0;
+  Fadoqry.Close;
+  except
+  On e:exception do raise exception.Create(e.message);
+  end;
+End;
+Function TBLLOrder_Details_2.DeleteByWhere(StrWhere:string):Boolean;
+Var Sqlstr:string;
+Begin
+  If Trim(StrWhere)='' then raise exception.Create('条件不能为空');
+  Sqlstr:='Delete  From Order_Details Where '+StrWhere;
+  try
+  If FadoConnection.Connected=False then 
+  FadoConnection.Connected:=True;
+  Fadoqry.Close;
+  Fadoqry.Sql.text:=Sqlstr;
+  Result:=Fadoqry.ExecSql>0;
+  Fadoqry.Close;
+  except
+  On e:exception do raise exception.Create(e.message);
+  end;
+End;
+End.

@@ -1,0 +1,39 @@
+Unit DZModelSales_Customer;
+
+interface
+Uses SysUtils,Classes,DB,BaseModel;
+Type
+TModelSales_Customer=Class 
+Private
+  FID:TDZModel;
+  FName:TDZModel;
+  FRegion:TDZModel;
+Public
+Constructor Create;
+Destructor Destroy; override;
+  Property ID:TDZModel Read FID Write FID;
+  Property Name:TDZModel Read FName Write FName;
+  Property Region:TDZModel Read FRegion Write FRegion;
+End;
+
+implementation
+
+Constructor TModelSales_Customer.Create;
+Begin
+  FID:=TDZModel.Create;
+  FID.DType:=ftAutoInc;
+  FID.FieldName:='ID';
+  FName:=TDZModel.Create;
+  FName.FieldName:='Name';
+  FRegion:=TDZModel.Create;
+  FRegion.FieldName:='Region';
+End;
+Destructor TModelSales_Customer.Destroy;
+Begin
+  FID.Free;
+  FName.Free;
+  FRegion.Free;
+  Inherited;
+End;
+
+End.

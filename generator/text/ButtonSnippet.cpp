@@ -1,19 +1,19 @@
 #include "text/ButtonSnippet.h"
 
-#include "model/ReplaceAll.h"
+#include "text/TemplateFill.h"
+#include "text/TemplateText.h"
 
 namespace vorlan {
 
 QString ButtonText(const QString& name, int left, int top, int width, const QString& caption, int order,
                    const QString& event) {
-    QString button = QString::fromUtf8(ButtonSnippet);
-    button = ReplaceAll(button, QStringLiteral("$ControlName$"), name);
-    button = ReplaceAll(button, QStringLiteral("$Left$"), QString::number(left));
-    button = ReplaceAll(button, QStringLiteral("$Top$"), QString::number(top));
-    button = ReplaceAll(button, QStringLiteral("$Width$"), QString::number(width));
-    button = ReplaceAll(button, QStringLiteral("$Caption$"), caption);
-    button = ReplaceAll(button, QStringLiteral("$Order$"), QString::number(order));
-    return ReplaceAll(button, QStringLiteral("{Event}"), event);
+    return Fill(ButtonSnippet, {{"ControlName", name},
+                                {"Left", TemplateText::DecimalText(left)},
+                                {"Top", TemplateText::DecimalText(top)},
+                                {"Width", TemplateText::DecimalText(width)},
+                                {"Caption", caption},
+                                {"Order", TemplateText::DecimalText(order)},
+                                {"Event", event}});
 }
 
 } // namespace vorlan

@@ -66,15 +66,6 @@ class DecimalText {
     int FStart;
 };
 
-// Replaces each token in turn over the whole text: a later token is also replaced inside values
-// inserted for an earlier one.
-QString ReplaceTokens(QString text, const QList<std::pair<QString, QString>>& tokens);
-
-// ReplaceTokens on a snippet of ours (whose tokens never overlap), appended to out. When no value
-// holds "$" or "{", no value can bring or complete a token, and one pass gives the same text.
-using SnippetToken = std::pair<QStringView, QStringView>;
-void AppendSnippet(QString& out, const QString& snippet, std::initializer_list<SnippetToken> tokens);
-
 } // namespace TemplateText
 
 } // namespace vorlan

@@ -1,4 +1,3 @@
-#include "model/ReplaceAll.h"
 #include "model/Table_Model.h"
 #include "naming/PascalIdent.h"
 #include "naming/PascalQuoted.h"
@@ -74,16 +73,14 @@ QStringList MainUnit(const QStringList& tables) {
 // The tables' identifiers and, in the same order, their names shown on the buttons.
 QStringList MainForm(const QStringList& tables, const QStringList& texts) {
     using namespace ProjectUnitTemplate;
-    const QString captionToken = QStringLiteral("$Caption$");
     QStringList items;
     AppendItems(items, MainFormHead);
     for (qsizetype i = 0; i < tables.size(); ++i) {
         const QString& table = tables[i];
-        // The caption goes in last: a table name holding "$Order$" or "{Event}" stays as it is.
-        const QString button = ButtonText(table, ButtonLeft + ButtonColumnStep * int(i % 2),
-                                          ButtonTop + ButtonRowStep * int(i / 2), ButtonWidth, captionToken,
-                                          int(i), Fill(ButtonEvent, {{"TableId", table}}));
-        items << ReplaceAll(button, captionToken, Fill(ButtonCaption, {{"TableText", texts[i]}}));
+        items << ButtonText(table, ButtonLeft + ButtonColumnStep * int(i % 2),
+                            ButtonTop + ButtonRowStep * int(i / 2), ButtonWidth,
+                            Fill(ButtonCaption, {{"TableText", texts[i]}}), int(i),
+                            Fill(ButtonEvent, {{"TableId", table}}));
     }
     items << QString::fromLatin1(MainFormEnd);
     return items;

@@ -126,7 +126,9 @@ const Placeholder* Find(std::span<const Placeholder> values, const Slot& slot) {
 }
 
 char16_t* Copy(char16_t* to, QStringView text) {
-    std::memcpy(to, text.data(), size_t(text.size()) * sizeof(QChar));
+    // An empty view may have no data at all, which memcpy must not be given.
+    if (!text.isEmpty())
+        std::memcpy(to, text.data(), size_t(text.size()) * sizeof(QChar));
     return to + text.size();
 }
 } // namespace

@@ -49,6 +49,25 @@ QStringList ProjectFile(const QString& program, const QStringList& tables) {
     return items;
 }
 
+// Delphi refuses a line longer than this (F2069).
+constexpr qsizetype kLongestLine = 1023;
+
+// The line as it is when it fits; otherwise broken after the last comma that keeps each piece
+// within the longest line, the list going on at the start of the next line.
+QString BrokenAtCommas(QString line) {
+    QString broken;
+    while (line.size() > kLongestLine) {
+        qsizetype comma = line.lastIndexOf(u',', kLongestLine - 1);
+        if (comma < 0)
+            comma = line.indexOf(u',');
+        if (comma < 0)
+            break;
+        broken += line.left(comma + 1) + kCrLf;
+        line.remove(0, comma + 1);
+    }
+    return broken + line;
+}
+
 QStringList MainUnit(const QStringList& tables) {
     using namespace ProjectUnitTemplate;
     QStringList items;
@@ -58,8 +77,9 @@ QStringList MainUnit(const QStringList& tables) {
     AppendItems(items, MainUnitMiddle);
     // Without tables there is no query unit to name.
     if (!tables.isEmpty())
-        items << QString::fromLatin1(MainUnitUsesStart) + PerTable(MainUnitUsesUnit, tables).join(u',') +
-                     QString::fromLatin1(MainUnitUsesEnd);
+        items << BrokenAtCommas(QString::fromLatin1(MainUnitUsesStart) +
+                                PerTable(MainUnitUsesUnit, tables).join(u',') +
+                                QString::fromLatin1(MainUnitUsesEnd));
     AppendItems(items, MainUnitResources);
     QString handlers;
     for (const QString& table : tables)

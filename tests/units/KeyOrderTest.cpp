@@ -80,3 +80,36 @@ TEST(UnitNames, ControlCharactersAndPlaceholderTextInNames) {
                              "    TabOrder = 0", "    Onclick=onbtn_KeyValue___Order_Click"})
         EXPECT_TRUE(formLines.contains(QString::fromUtf8(line))) << line;
 }
+
+// A main unit naming many tables with long names keeps every line within the 1023 characters
+// Delphi reads: its Uses line is broken after a comma and goes on at the start of the next line.
+TEST(ProjectUnit, LongUsesListIsBrokenAfterACommaWithinTheLongestLine) {
+    TDDatabase database(QStringLiteral("Big"));
+    QStringList units;
+    for (int i = 0; i < 200; ++i) {
+        const QString name =
+            QStringLiteral("Customer_Order_History_Archive_Table_%1").arg(i, 3, 10, QLatin1Char('0'));
+        AddFixtureTable(database, name, {{QStringLiteral("ID"), FieldType::ftAutoInc, {}}});
+        units << QStringLiteral("UnitQuery") + name;
+    }
+    const GeneratedFiles project = database.MakeProjectUnit().BuildAll();
+    const GeneratedFile* unit = FileNamed(project, QStringLiteral("Mainunit.pas"));
+    ASSERT_NE(unit, nullptr);
+    const QStringList lines = LinesOf(unit->text);
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 1023) << line.left(40).toStdString();
+    qsizetype first = 0;
+    while (first < lines.size() && !lines[first].startsWith(QStringLiteral("Uses UnitQuery")))
+        ++first;
+    ASSERT_LT(first, lines.size());
+    QString uses = lines[first];
+    qsizetype last = first;
+    while (!uses.endsWith(u';') && last + 1 < lines.size()) {
+        // Each piece ends after a comma and takes all that fits.
+        EXPECT_TRUE(lines[last].endsWith(u','));
+        EXPECT_GT(lines[last].size(), 1023 - 50);
+        uses += lines[++last];
+    }
+    EXPECT_GT(last, first) << "the list takes more than one line";
+    EXPECT_EQ(uses, QStringLiteral("Uses ") + units.join(u',') + u';');
+}

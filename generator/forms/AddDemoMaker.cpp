@@ -4,9 +4,9 @@
 #include "forms/ControlGrid.h"
 #include "forms/ControlSnippets.h"
 #include "forms/DfmString.h"
-#include "forms/FormNames.h"
 #include "forms/FormTemplates.h"
 #include "text/ButtonSnippet.h"
+#include "text/NameForms.h"
 #include "text/TemplateText.h"
 
 #include <QVarLengthArray>
@@ -74,7 +74,7 @@ GeneratedFiles TAddDemoMaker::MakeFiles(const char* prefix, const char* buttonNa
     QString form =
         EachLine(FormTemplates::Form, {{"Prefix", prefixText},
                                        {"TableId", tableId},
-                                       {"TableText", FormNames::TableText(*FTable)},
+                                       {"TableText", NameForms::TableText(*FTable)},
                                        {"Height", DecimalText(ControlGrid::ClientHeight(FControls))},
                                        {"Subobject", FDfmDeclare},
                                        {"Event", formEvent}});
@@ -107,13 +107,13 @@ GeneratedFiles TAddDemoMaker::MakeDemo() {
         AppendLine(handler, GuidDeclaration);
     AppendLines(handler, HandlerBegin, table);
     if (FGuidField)
-        AppendLines(handler, NewGuid, {{"KeyRef", FormNames::Ref(*FGuidField)}});
+        AppendLines(handler, NewGuid, {{"KeyRef", NameForms::Ref(*FGuidField)}});
     for (const TDField* field : FlbledtFields)
         AppendLine(handler, EditAssignment,
-                   {{"ColumnRef", FormNames::Ref(*field)}, {"ColumnId", field->Ident()}});
+                   {{"ColumnRef", NameForms::Ref(*field)}, {"ColumnId", field->Ident()}});
     for (const TDField* field : FdatetimeFields)
         AppendLine(handler, PickerAssignment,
-                   {{"ColumnRef", FormNames::Ref(*field)}, {"ColumnId", field->Ident()}});
+                   {{"ColumnRef", NameForms::Ref(*field)}, {"ColumnId", field->Ident()}});
     AppendLines(handler, HandlerTail, table);
 
     return MakeFiles(Prefix, AddControlName, AddEvent, QString(), EachLine(Declarations), handler, nullptr);

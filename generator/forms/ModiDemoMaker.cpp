@@ -1,7 +1,7 @@
 #include "forms/ModiDemoMaker.h"
 
-#include "forms/FormNames.h"
 #include "forms/ModifyFormTemplates.h"
+#include "text/NameForms.h"
 #include "text/TemplateText.h"
 #include "units/KeyExpressions.h"
 
@@ -13,9 +13,9 @@ GeneratedFiles TModiDemoMaker::MakeDemo() {
     using namespace ModifyFormTemplates;
     const std::initializer_list<Placeholder> table{{"TableId", FTable->Ident()}};
     // A key is declared, and used, only when the table has one.
-    const QString integerKey = FkeyField ? FormNames::Ref(*FkeyField) : QString();
+    const QString integerKey = FkeyField ? NameForms::Ref(*FkeyField) : QString();
     const QString integerKeyBy = FkeyField ? KeyFunctionSuffix(*FTable, FkeyField) : QString();
-    const QString stringKey = FGuidField ? FormNames::Ref(*FGuidField) : QString();
+    const QString stringKey = FGuidField ? NameForms::Ref(*FGuidField) : QString();
     const QString stringKeyBy = FGuidField ? KeyFunctionSuffix(*FTable, FGuidField) : QString();
     const std::initializer_list<Placeholder> byIntegerKey{{"KeyRef", integerKey}, {"KeyBy", integerKeyBy}};
     const std::initializer_list<Placeholder> byStringKey{{"KeyRef", stringKey}, {"KeyBy", stringKeyBy}};
@@ -29,10 +29,10 @@ GeneratedFiles TModiDemoMaker::MakeDemo() {
     QString handler = EachLine(SaveHead, table);
     for (const TDField* field : FlbledtFields)
         AppendLine(handler, EditAssignment,
-                   {{"ColumnRef", FormNames::Ref(*field)}, {"ColumnId", field->Ident()}});
+                   {{"ColumnRef", NameForms::Ref(*field)}, {"ColumnId", field->Ident()}});
     for (const TDField* field : FdatetimeFields)
         AppendLine(handler, PickerAssignment,
-                   {{"ColumnRef", FormNames::Ref(*field)}, {"ColumnId", field->Ident()}});
+                   {{"ColumnRef", NameForms::Ref(*field)}, {"ColumnId", field->Ident()}});
     if (FkeyField && FGuidField) {
         AppendLines(handler, UpdateByIntegerKeyElse, byIntegerKey);
         AppendLines(handler, ElseUpdateByStringKey, byStringKey);
@@ -44,10 +44,10 @@ GeneratedFiles TModiDemoMaker::MakeDemo() {
     AppendLines(handler, HandlerTail, table);
     AppendLines(handler, ShowHead, table);
     for (const TDField* field : FlbledtFields)
-        AppendLine(handler, EditShow, {{"ColumnId", field->Ident()}, {"ColumnRef", FormNames::Ref(*field)}});
+        AppendLine(handler, EditShow, {{"ColumnId", field->Ident()}, {"ColumnRef", NameForms::Ref(*field)}});
     for (const TDField* field : FdatetimeFields)
         AppendLine(handler, PickerShow,
-                   {{"ColumnRef", FormNames::Ref(*field)}, {"ColumnId", field->Ident()}});
+                   {{"ColumnRef", NameForms::Ref(*field)}, {"ColumnId", field->Ident()}});
     AppendLines(handler, ShowTail);
 
     return MakeFiles(Prefix, SaveControlName, SaveEvent, QString::fromUtf8(FormEvent), EachLine(Declarations),

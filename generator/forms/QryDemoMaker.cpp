@@ -2,8 +2,8 @@
 
 #include "forms/ControlSnippets.h"
 #include "forms/DfmString.h"
-#include "forms/FormNames.h"
 #include "forms/QueryFormTemplates.h"
+#include "text/NameForms.h"
 #include "text/TemplateText.h"
 #include "units/KeyExpressions.h"
 
@@ -51,7 +51,7 @@ QString TQryDemoMaker::GridColumns() const {
         for (const TDField* field : *fields) {
             const QString caption = Caption(*field);
             AppendLines(items, GridColumn,
-                        {{"ColumnText", FormNames::Text(*field)},
+                        {{"ColumnText", NameForms::Text(*field)},
                          {"Caption", caption},
                          {"Width", DecimalText(GridWidthPerUnit * int(caption.size()))}});
         }
@@ -66,8 +66,8 @@ QString TQryDemoMaker::Handlers() const {
     // The modify form is loaded, told its key and deleted by the auto-increment key when there is
     // one, else by the other key, each through the logic unit's functions of that key.
     const TDField* key = FkeyField ? FkeyField : FGuidField;
-    const QString keyRef = key ? FormNames::Ref(*key) : QString();
-    const QString keyText = key ? FormNames::Text(*key) : QString();
+    const QString keyRef = key ? NameForms::Ref(*key) : QString();
+    const QString keyText = key ? NameForms::Text(*key) : QString();
     const QString keyBy = key ? KeyFunctionSuffix(*FTable, key) : QString();
     const std::initializer_list<Placeholder> byKey{
         {"TableId", FTable->Ident()}, {"KeyRef", keyRef}, {"KeyText", keyText}, {"KeyBy", keyBy}};
@@ -93,7 +93,7 @@ QString TQryDemoMaker::Handlers() const {
     AppendLines(text, QueryHandlerHead, table);
     for (const TDField* field : FlbledtFields.mid(0, SearchBoxes))
         AppendLines(text, SearchCondition,
-                    {{"ColumnId", field->Ident()}, {"ColumnSql", FormNames::Sql(*field)}});
+                    {{"ColumnId", field->Ident()}, {"ColumnSql", NameForms::Sql(*field)}});
     AppendLines(text, QueryHandlerTail, table);
     return text;
 }
@@ -108,7 +108,7 @@ GeneratedFiles TQryDemoMaker::MakeDemo() {
     const QString& tableId = FTable->Ident();
     QString form = EachLine(Form, {{"Prefix", prefix},
                                    {"TableId", tableId},
-                                   {"TableText", FormNames::TableText(*FTable)},
+                                   {"TableText", NameForms::TableText(*FTable)},
                                    {"findcontrol", FDfmDeclare},
                                    {"Event", QStringView()},
                                    {"item", GridColumns()}});

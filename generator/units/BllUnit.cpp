@@ -1,8 +1,6 @@
 #include "model/FieldType.h"
 #include "model/Table_Model.h"
-#include "naming/PascalIdent.h"
-#include "naming/PascalQuoted.h"
-#include "naming/SqlName.h"
+#include "text/NameForms.h"
 #include "text/TemplateFill.h"
 #include "units/BllUnitTemplate.h"
 #include "units/KeyExpressions.h"
@@ -21,8 +19,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 class BllUnitWriter {
   public:
     explicit BllUnitWriter(const TDTable& table)
-        : FTable(table), FFields(table.Fields()), FTableSql(PascalQuoted(table.SqlName())),
-          FTableText(PascalQuoted(table.Tablename())) {
+        : FTable(table), FFields(table.Fields()), FTableSql(NameForms::TableSql(table)),
+          FTableText(NameForms::TableText(table)) {
         FColumns.reserve(FFields.size());
         for (const TDField* field : FFields)
             FColumns.push_back(NamesOf(field));
@@ -57,8 +55,7 @@ class BllUnitWriter {
     };
 
     static ColumnNames NamesOf(const TDField* field) {
-        return {PascalIdent::Standalone(field->Ident()), PascalQuoted(SqlName::Of(field->FieldName())),
-                PascalQuoted(field->FieldName())};
+        return {NameForms::Ref(*field), NameForms::Sql(*field), NameForms::Text(*field)};
     }
 
     void SetKey(const TDField* key) {

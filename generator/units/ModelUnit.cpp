@@ -1,7 +1,6 @@
 #include "model/FieldType.h"
 #include "model/Table_Model.h"
-#include "naming/PascalIdent.h"
-#include "naming/PascalQuoted.h"
+#include "text/NameForms.h"
 #include "text/TemplateFill.h"
 #include "units/ModelUnitTemplate.h"
 #include "units/PascalString.h"
@@ -41,8 +40,8 @@ QString TDTable::MakeModelUnit() const {
     destructorPart.reserve(destructorPart.size() + 32 * fields.size());
     for (const TDField* field : fields) {
         const QString remark = PascalString(field->Remark());
-        const QString ref = PascalIdent::Standalone(field->Ident());
-        const QString text = PascalQuoted(field->FieldName());
+        const QString ref = NameForms::Ref(*field);
+        const QString text = NameForms::Text(*field);
         const Placeholder values[] = {
             {"ColumnId", field->Ident()}, {"ColumnRef", ref}, {"ColumnText", text}, {"Remark", remark}};
         const auto appendLine = [&values](QString& part, const char* line) {

@@ -1,7 +1,7 @@
 #include "model/Table_Model.h"
 #include "naming/PascalIdent.h"
-#include "naming/PascalQuoted.h"
 #include "text/ButtonSnippet.h"
+#include "text/NameForms.h"
 #include "text/TemplateFill.h"
 #include "units/ProjectUnitTemplate.h"
 
@@ -111,7 +111,7 @@ FileList TDDatabase::MakeProjectUnit() const {
     QStringList tables, texts;
     for (const TDTable* table : Tables()) {
         tables << table->Ident();
-        texts << PascalQuoted(table->Tablename());
+        texts << NameForms::TableText(*table);
     }
     const QString program = PascalIdent::Ident(Fdbname);
     // Each file is a list of items, each followed by CR LF; line breaks inside an item stay.

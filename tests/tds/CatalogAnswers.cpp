@@ -2,6 +2,7 @@
 
 #include "tds/DataAnswers.h"
 #include "tds/ProbeColumns.h"
+#include "tds/ServerMessages.h"
 
 #include <algorithm>
 
@@ -11,10 +12,6 @@ namespace {
 using Kind = Statement::Kind;
 
 // The number RAISERROR gives a message of its own.
-constexpr qint32 UserMessage = 50000;
-constexpr qint32 InvalidColumnName = 207;
-constexpr qint32 InvalidObjectName = 208;
-constexpr qint32 SelectPermissionDenied = 229;
 constexpr qint32 NoSuchProcedure = 2812;
 constexpr qint32 MultiPartNotBound = 4104;
 constexpr qint32 NoSuchParameter = 8145;
@@ -68,7 +65,7 @@ StatementOutcome Tables(const Fixture& fixture, const QString& name) {
     if (!database)
         return Failure(NoSuchDatabase(name));
     if (database->failTables)
-        return Failure(UserMessage, *database->failTables);
+        return Failure(UserMessage(*database->failTables));
     QList<const FixtureTable*> tables;
     for (const FixtureTable& table : database->tables)
         tables << &table;
@@ -89,15 +86,11 @@ StatementOutcome Tables(const Fixture& fixture, const QString& name) {
 StatementOutcome ColumnProbe(const FixtureDatabase& database, const QString& schema, const QString& name) {
     const FixtureTable* table = database.Table(schema, name);
     if (!table)
-        return Failure(InvalidObjectName, QStringLiteral("Invalid object name '%1.%2'.").arg(schema, name));
+        return Failure(InvalidObject(schema + u'.' + name));
     if (table->fail)
-        return Failure(UserMessage, *table->fail);
+        return Failure(UserMessage(*table->fail));
     if (table->noSelect)
-        return Failure(SelectPermissionDenied,
-                       QStringLiteral("The SELECT permission was denied on the object '%1', database '%2', "
-                                      "schema '%3'.")
-                           .arg(table->name, database.name, table->schema),
-                       QString(), 14);
+        return Failure(SelectDenied(table->name, database.name, table->schema));
     ResultSet result;
     for (const FixtureColumn& column : table->columns)
         result.columns << ProbeColumn(column, *table);
@@ -179,7 +172,7 @@ StatementOutcome Bulk(Kind kind, const FixtureDatabase& database, const QList<Li
     const QList<std::pair<qint64, const FixtureTable*>> tables = ListedTables(database, listed);
     for (const auto& [ordinal, table] : tables)
         if (table->fail)
-            return Failure(UserMessage, *table->fail);
+            return Failure(UserMessage(*table->fail));
     const ResultColumn ordinalColumn = ResultColumns::Int(QStringLiteral("Ordinal"), false);
     const ResultColumn nameColumn = ResultColumns::SysName(QStringLiteral("ColumnName"), false);
     ResultSet result;
@@ -294,31 +287,16 @@ std::optional<ServerMessage> ExactCaseError(const Statement& statement) {
     const QString name = DottedName(tokens, failedAt, first);
     const bool object = first > 0 && (tokens[first - 1].IsWord("FROM") || tokens[first - 1].IsWord("JOIN"));
     if (object)
-        return ServerMessage{
-            InvalidObjectName, 1, 16, QStringLiteral("Invalid object name '%1'.").arg(name), {}};
+        return InvalidObject(name);
     if (failedAt + 1 < tokens.size() && tokens[failedAt + 1].IsSymbol('.'))
         return ServerMessage{MultiPartNotBound,
                              1,
                              16,
                              QStringLiteral("The multi-part identifier \"%1\" could not be bound.").arg(name),
                              {}};
-    return ServerMessage{
-        InvalidColumnName, 1, 16, QStringLiteral("Invalid column name '%1'.").arg(tokens[failedAt].text), {}};
+    return InvalidColumn(tokens[failedAt].text);
 }
 } // namespace
-
-ServerMessage NoSuchDatabase(const QString& name) {
-    return {911,
-            1,
-            16,
-            QStringLiteral("Database '%1' does not exist. Make sure that the name is entered correctly.")
-                .arg(name),
-            {}};
-}
-
-ServerMessage DatabaseChangedTo(const QString& name) {
-    return {5701, 2, 0, QStringLiteral("Changed database context to '%1'.").arg(name), {}};
-}
 
 StatementOutcome AnswerStatement(const Statement& statement, const Fixture& fixture,
                                  const QString& database) {

@@ -27,9 +27,4 @@ struct StatementOutcome {
 // Answers a statement against the fixture, in the current database given.
 StatementOutcome AnswerStatement(const Statement& statement, const Fixture& fixture, const QString& database);
 
-// SQL Server's "Database '<name>' does not exist. ..." (911).
-ServerMessage NoSuchDatabase(const QString& name);
-// SQL Server's "Changed database context to '<name>'." (5701), an information message.
-ServerMessage DatabaseChangedTo(const QString& name);
-
 } // namespace vorlan::tds

@@ -1,25 +1,26 @@
 #include "tds/DataAnswers.h"
 
 #include "tds/ProbeColumns.h"
+#include "tds/ServerMessages.h"
 
 namespace vorlan::tds {
 
 namespace {
 using Kind = Statement::Kind;
 
-constexpr qint32 UserMessage = 50000;
 constexpr qint32 MoreColumnsThanValues = 109;
 constexpr qint32 FewerColumnsThanValues = 110;
-constexpr qint32 InvalidColumnName = 207;
-constexpr qint32 InvalidObjectName = 208;
-constexpr qint32 SelectPermissionDenied = 229;
 constexpr qint32 IdentityInsertOff = 544;
 constexpr qint32 IdentityUpdate = 8102;
 
-StatementOutcome Failure(qint32 number, const QString& text, quint8 severity = 16) {
+StatementOutcome Failure(const ServerMessage& error) {
     StatementOutcome outcome;
-    outcome.error = ServerMessage{number, 1, severity, text, {}};
+    outcome.error = error;
     return outcome;
+}
+
+StatementOutcome Failure(qint32 number, const QString& text, quint8 severity = 16) {
+    return Failure(ServerMessage{number, 1, severity, text, {}});
 }
 
 StatementOutcome Changed(quint16 command) {
@@ -47,13 +48,13 @@ StatementOutcome AnswerData(const Statement& statement, const FixtureDatabase& d
     }
     const FixtureTable* table = database.Table(statement.schema, statement.name);
     if (!table)
-        return Failure(InvalidObjectName, QStringLiteral("Invalid object name '%1'.").arg(statement.object));
+        return Failure(InvalidObject(statement.object));
     if (table->fail)
-        return Failure(UserMessage, *table->fail);
+        return Failure(UserMessage(*table->fail));
     for (const QStringList* names : {&statement.columns, &statement.readColumns})
         for (const QString& name : *names)
             if (!table->Column(name))
-                return Failure(InvalidColumnName, QStringLiteral("Invalid column name '%1'.").arg(name));
+                return Failure(InvalidColumn(name));
     if (statement.kind == Kind::Insert || statement.kind == Kind::Update)
         for (const QString& name : statement.columns) {
             const FixtureColumn* column = table->Column(name);
@@ -69,11 +70,7 @@ StatementOutcome AnswerData(const Statement& statement, const FixtureDatabase& d
                            QStringLiteral("Cannot update identity column '%1'.").arg(column->name));
         }
     if (table->noSelect && (statement.kind == Kind::Select || !statement.readColumns.isEmpty()))
-        return Failure(SelectPermissionDenied,
-                       QStringLiteral("The SELECT permission was denied on the object '%1', database '%2', "
-                                      "schema '%3'.")
-                           .arg(table->name, database.name, table->schema),
-                       14);
+        return Failure(SelectDenied(table->name, database.name, table->schema));
     switch (statement.kind) {
     case Kind::Insert:
         return Changed(Command::Insert);

@@ -1,8 +1,8 @@
 #include "tds/Login.h"
 
-#include "tds/CatalogAnswers.h"
 #include "tds/LittleEndian.h"
 #include "tds/ResultSet.h"
+#include "tds/ServerMessages.h"
 #include "tds/TdsTokens.h"
 
 namespace vorlan::tds {

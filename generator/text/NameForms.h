@@ -7,16 +7,21 @@
 
 #include <QString>
 
-// The names of a table and its columns as the form templates place them. {TableId}, {ColumnId}
-// and {KeyId} are the model's identifiers themselves, for use inside longer identifiers and file
-// names.
+// The names of a table and its columns as the unit and form templates place them. {TableId},
+// {ColumnId} and {KeyId} are the model's identifiers themselves, for use inside longer identifiers
+// and file names.
 namespace vorlan {
 
-namespace FormNames {
+namespace NameForms {
 
 // {TableText}: the table as shown ("S.T" outside dbo), between the quotes of a form caption.
 inline QString TableText(const TDTable& table) {
     return PascalQuoted(table.Tablename());
+}
+
+// {TableSql}: the table in SQL text, between the quotes of a Pascal string.
+inline QString TableSql(const TDTable& table) {
+    return PascalQuoted(table.SqlName());
 }
 
 // {ColumnRef}, {KeyRef}: the identifier standing alone (a member, Model.C): "&" before a
@@ -36,6 +41,6 @@ inline QString Sql(const TDField& field) {
     return PascalQuoted(SqlName::Of(field.FieldName()));
 }
 
-} // namespace FormNames
+} // namespace NameForms
 
 } // namespace vorlan

@@ -1,5 +1,6 @@
 #include "forms/ModiDemoMaker.h"
 
+#include "forms/FormKeys.h"
 #include "forms/ModifyFormTemplates.h"
 #include "text/NameForms.h"
 #include "text/TemplateText.h"
@@ -15,16 +16,20 @@ GeneratedFiles TModiDemoMaker::MakeDemo() {
     // A key is declared, and used, only when the table has one.
     const QString integerKey = FkeyField ? NameForms::Ref(*FkeyField) : QString();
     const QString integerKeyBy = FkeyField ? KeyFunctionSuffix(*FTable, FkeyField) : QString();
-    const QString stringKey = FGuidField ? NameForms::Ref(*FGuidField) : QString();
-    const QString stringKeyBy = FGuidField ? KeyFunctionSuffix(*FTable, FGuidField) : QString();
+    const QString otherKey = FGuidField ? NameForms::Ref(*FGuidField) : QString();
+    const QString otherKeyBy = FGuidField ? KeyFunctionSuffix(*FTable, FGuidField) : QString();
+    const FormKey otherKeyForm = FGuidField ? FormKeyOf(*FGuidField) : FormKey();
     const std::initializer_list<Placeholder> byIntegerKey{{"KeyRef", integerKey}, {"KeyBy", integerKeyBy}};
-    const std::initializer_list<Placeholder> byStringKey{{"KeyRef", stringKey}, {"KeyBy", stringKeyBy}};
+    const std::initializer_list<Placeholder> byOtherKey{{"KeyRef", otherKey},
+                                                        {"KeyBy", otherKeyBy},
+                                                        {"KeyType", otherKeyForm.Type},
+                                                        {"KeyIsSet", otherKeyForm.IsSet}};
 
     QString publicBlock = Fill(PublicModel, table);
     if (FkeyField)
         publicBlock += Fill(PublicIntegerKey, byIntegerKey);
     if (FGuidField)
-        publicBlock += Fill(PublicStringKey, byStringKey);
+        publicBlock += Fill(PublicOtherKey, byOtherKey);
 
     QString handler = EachLine(SaveHead, table);
     for (const TDField* field : FlbledtFields)
@@ -35,11 +40,11 @@ GeneratedFiles TModiDemoMaker::MakeDemo() {
                    {{"ColumnRef", NameForms::Ref(*field)}, {"ColumnId", field->Ident()}});
     if (FkeyField && FGuidField) {
         AppendLines(handler, UpdateByIntegerKeyElse, byIntegerKey);
-        AppendLines(handler, ElseUpdateByStringKey, byStringKey);
+        AppendLines(handler, ElseUpdateByOtherKey, byOtherKey);
     } else if (FkeyField) {
         AppendLines(handler, UpdateByIntegerKey, byIntegerKey);
     } else if (FGuidField) {
-        AppendLines(handler, UpdateByStringKey, byStringKey);
+        AppendLines(handler, UpdateByOtherKey, byOtherKey);
     }
     AppendLines(handler, HandlerTail, table);
     AppendLines(handler, ShowHead, table);

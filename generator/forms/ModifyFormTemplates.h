@@ -3,8 +3,9 @@
 // What the modify form puts into the add/modify templates (FormTemplates.h). Lines are each
 // followed by CR LF unless said otherwise. {TableId} is the table's identifier; {ColumnId} and
 // {ColumnRef} are a column's identifier inside a longer one and standing alone; {KeyRef} is that
-// of a key column (the auto-increment one, or the GUID or other one) and {KeyBy} what the logic
-// unit's functions of that key are named after.
+// of a key column (the auto-increment one, or the GUID or other one), {KeyBy} what the logic
+// unit's functions of that key are named after; the other key's field has type {KeyType} and
+// holds a key when {KeyIsSet}.
 namespace vorlan {
 
 namespace ModifyFormTemplates {
@@ -27,7 +28,7 @@ constexpr const char* Declarations[] = {
 // each further line starts with CR LF, the block has no final line end.
 constexpr const char* PublicModel = "  Model:Tmodel{TableId};";
 constexpr const char* PublicIntegerKey = "\r\n    {KeyRef}:Integer;";
-constexpr const char* PublicStringKey = "\r\n    {KeyRef}:String;";
+constexpr const char* PublicOtherKey = "\r\n    {KeyRef}:{KeyType};";
 
 // The save handler writes the controls into the assigned entity and updates by key.
 constexpr const char* SaveHead[] = {
@@ -47,8 +48,8 @@ constexpr const char* UpdateByIntegerKeyElse[] = {
     "  if Bll.Update{KeyBy}({KeyRef},Model) then ",
     "  Self.ModalResult:=Mrok; end ",
 };
-constexpr const char* ElseUpdateByStringKey[] = {
-    "  else  if {KeyRef}<>'' then begin ",
+constexpr const char* ElseUpdateByOtherKey[] = {
+    "  else  if {KeyIsSet} then begin ",
     "  if Bll.Update{KeyBy}({KeyRef},Model) then ",
     "  Self.ModalResult:=Mrok; end;",
 };
@@ -57,8 +58,8 @@ constexpr const char* UpdateByIntegerKey[] = {
     "  if Bll.Update{KeyBy}({KeyRef},Model) then ",
     "  Self.ModalResult:=Mrok; end;",
 };
-constexpr const char* UpdateByStringKey[] = {
-    "  if {KeyRef}<>'' then begin ",
+constexpr const char* UpdateByOtherKey[] = {
+    "  if {KeyIsSet} then begin ",
     "  if Bll.Update{KeyBy}({KeyRef},Model) then ",
     "  Self.ModalResult:=Mrok; end;",
 };

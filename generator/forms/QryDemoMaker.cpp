@@ -2,6 +2,7 @@
 
 #include "forms/ControlSnippets.h"
 #include "forms/DfmString.h"
+#include "forms/FormKeys.h"
 #include "forms/QueryFormTemplates.h"
 #include "text/NameForms.h"
 #include "text/TemplateText.h"
@@ -69,8 +70,12 @@ QString TQryDemoMaker::Handlers() const {
     const QString keyRef = key ? NameForms::Ref(*key) : QString();
     const QString keyText = key ? NameForms::Text(*key) : QString();
     const QString keyBy = key ? KeyFunctionSuffix(*FTable, key) : QString();
-    const std::initializer_list<Placeholder> byKey{
-        {"TableId", FTable->Ident()}, {"KeyRef", keyRef}, {"KeyText", keyText}, {"KeyBy", keyBy}};
+    const QString keyAccessor = FGuidField ? FormKeyOf(*FGuidField).Accessor : QString();
+    const std::initializer_list<Placeholder> byKey{{"TableId", FTable->Ident()},
+                                                   {"KeyRef", keyRef},
+                                                   {"KeyText", keyText},
+                                                   {"KeyBy", keyBy},
+                                                   {"KeyAccessor", keyAccessor}};
 
     QString text = EachLine(AddHandler, table);
     AppendLines(text, ModifyHandlerHead, table);
@@ -78,8 +83,8 @@ QString TQryDemoMaker::Handlers() const {
         AppendLine(text, GetModelByIntegerKey, byKey);
         AppendLine(text, SetIntegerKey, byKey);
     } else if (FGuidField) {
-        AppendLine(text, GetModelByStringKey, byKey);
-        AppendLine(text, SetStringKey, byKey);
+        AppendLine(text, GetModelByOtherKey, byKey);
+        AppendLine(text, SetOtherKey, byKey);
     }
     AppendLines(text, ModifyHandlerTail, table);
 
@@ -87,7 +92,7 @@ QString TQryDemoMaker::Handlers() const {
     if (FkeyField)
         AppendLine(text, DeleteByIntegerKey, byKey);
     else if (FGuidField)
-        AppendLine(text, DeleteByStringKey, byKey);
+        AppendLine(text, DeleteByOtherKey, byKey);
     AppendLines(text, DeleteHandlerTail, table);
 
     AppendLines(text, QueryHandlerHead, table);

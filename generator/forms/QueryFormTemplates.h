@@ -6,8 +6,9 @@
 // by CR LF. All are filled in one pass. In the lines: {Prefix} ("query"); {TableId} and
 // {TableText}, the table's identifier and its name as shown; a column's {ColumnId} (inside a
 // longer identifier), {ColumnText} (its name in quotes) and {ColumnSql} (in SQL text); a key
-// column's {KeyRef} (standing alone), {KeyText} and {KeyBy} (what the logic unit's functions of
-// that key are named after); {Caption} and {Width}.
+// column's {KeyRef} (standing alone), {KeyText}, {KeyBy} (what the logic unit's functions of
+// that key are named after) and {KeyAccessor} (how a field of its type is read); {Caption} and
+// {Width}.
 namespace vorlan {
 
 namespace QueryFormTemplates {
@@ -210,12 +211,12 @@ constexpr const char* ModifyHandlerHead[] = {
 };
 constexpr const char* GetModelByIntegerKey =
     "  FormModify{TableId}.Model:=Bll.GetModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').asinteger);";
-constexpr const char* GetModelByStringKey =
-    "  FormModify{TableId}.Model:=Bll.GetModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').asstring);";
+constexpr const char* GetModelByOtherKey =
+    "  FormModify{TableId}.Model:=Bll.GetModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').{KeyAccessor});";
 constexpr const char* SetIntegerKey =
     "  FormModify{TableId}.{KeyRef}:=Adoquery1.fieldbyname('{KeyText}').asinteger;";
-constexpr const char* SetStringKey =
-    "  FormModify{TableId}.{KeyRef}:=Adoquery1.fieldbyname('{KeyText}').asstring;";
+constexpr const char* SetOtherKey =
+    "  FormModify{TableId}.{KeyRef}:=Adoquery1.fieldbyname('{KeyText}').{KeyAccessor};";
 constexpr const char* ModifyHandlerTail[] = {
     "  if FormModify{TableId}.ShowModal=mrok then Showmessage('Modify succ');",
     "End;",
@@ -234,8 +235,8 @@ constexpr const char* DeleteHandlerHead[] = {
 };
 constexpr const char* DeleteByIntegerKey =
     "  //Bll.DeleteModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').asinteger);";
-constexpr const char* DeleteByStringKey =
-    "  //Bll.DeleteModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').asstring);";
+constexpr const char* DeleteByOtherKey =
+    "  //Bll.DeleteModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').{KeyAccessor});";
 constexpr const char* DeleteHandlerTail[] = {
     "End;",
 };

@@ -21,7 +21,7 @@ type
   {PrivateFunction}
   public
     Model:TmodelAuditLog;
-    LogID:String;
+    LogID:Int64;
   end;
 var
   FormModiFyAuditLog: TFormModiFyAuditLog;
@@ -38,7 +38,7 @@ Begin
   Model.UserName.value:=lbledtUserName.Text;
   Model.Detail.value:=lbledtDetail.Text;
   Model.At.Value:=pickAt.DateTime;
-  if LogID<>'' then begin 
+  if LogID<>0 then begin 
   if Bll.Update(LogID,Model) then 
   Self.ModalResult:=Mrok; end;
 End;

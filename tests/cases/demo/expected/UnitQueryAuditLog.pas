@@ -43,8 +43,8 @@ Var Bll:TbllAuditLog;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllAuditLog.Create(DataModule1.Con1);
-  FormModifyAuditLog.Model:=Bll.GetModel(Adoquery1.fieldbyname('LogID').asstring);
-  FormModifyAuditLog.LogID:=Adoquery1.fieldbyname('LogID').asstring;
+  FormModifyAuditLog.Model:=Bll.GetModel(Adoquery1.fieldbyname('LogID').aslargeint);
+  FormModifyAuditLog.LogID:=Adoquery1.fieldbyname('LogID').aslargeint;
   if FormModifyAuditLog.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryAuditLog.btndeleteClick(Sender:Tobject);
@@ -55,7 +55,7 @@ Begin
   AdoQuery1.Delete;
   //以下代码为通过调用逻辑方法进行删除
   //Bll:=TbllAuditLog.Create(DataModule1.Con1);
-  //Bll.DeleteModel(Adoquery1.fieldbyname('LogID').asstring);
+  //Bll.DeleteModel(Adoquery1.fieldbyname('LogID').aslargeint);
 End;
 Procedure TFormQueryAuditLog.btnQueryClick(Sender:Tobject);
 Var Bll:TbllAuditLog;

@@ -20,7 +20,7 @@ type
   public
     Model:TmodelPerson_EmailAddress;
     EmailAddressID:Integer;
-    BusinessEntityID:String;
+    BusinessEntityID:Integer;
   end;
 var
   FormModiFyPerson_EmailAddress: TFormModiFyPerson_EmailAddress;
@@ -38,7 +38,7 @@ Begin
   if EmailAddressID>0 then begin 
   if Bll.UpdateByEmailAddressID(EmailAddressID,Model) then 
   Self.ModalResult:=Mrok; end 
-  else  if BusinessEntityID<>'' then begin 
+  else  if BusinessEntityID<>0 then begin 
   if Bll.Update(BusinessEntityID,Model) then 
   Self.ModalResult:=Mrok; end;
 End;

@@ -20,7 +20,7 @@ type
   {PrivateFunction}
   public
     Model:TmodelSales_Orders;
-    Order_No:String;
+    Order_No:Integer;
   end;
 var
   FormModiFySales_Orders: TFormModiFySales_Orders;
@@ -36,7 +36,7 @@ Begin
   Model.Item.value:=lbledtItem.Text;
   Model.item_2.value:=lbledtitem_2.Text;
   Model.Due_Date.Value:=pickDue_Date.DateTime;
-  if Order_No<>'' then begin 
+  if Order_No<>0 then begin 
   if Bll.Update(Order_No,Model) then 
   Self.ModalResult:=Mrok; end;
 End;

@@ -42,8 +42,8 @@ Var Bll:TbllSales_Orders;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllSales_Orders.Create(DataModule1.Con1);
-  FormModifySales_Orders.Model:=Bll.GetModel(Adoquery1.fieldbyname('Order No').asstring);
-  FormModifySales_Orders.Order_No:=Adoquery1.fieldbyname('Order No').asstring;
+  FormModifySales_Orders.Model:=Bll.GetModel(Adoquery1.fieldbyname('Order No').asinteger);
+  FormModifySales_Orders.Order_No:=Adoquery1.fieldbyname('Order No').asinteger;
   if FormModifySales_Orders.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQuerySales_Orders.btndeleteClick(Sender:Tobject);
@@ -54,7 +54,7 @@ Begin
   AdoQuery1.Delete;
   //以下代码为通过调用逻辑方法进行删除
   //Bll:=TbllSales_Orders.Create(DataModule1.Con1);
-  //Bll.DeleteModel(Adoquery1.fieldbyname('Order No').asstring);
+  //Bll.DeleteModel(Adoquery1.fieldbyname('Order No').asinteger);
 End;
 Procedure TFormQuerySales_Orders.btnQueryClick(Sender:Tobject);
 Var Bll:TbllSales_Orders;

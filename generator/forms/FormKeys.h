@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace vorlan {
+
+class TDField;
+
+// How the modify and query forms hold a key column that is not auto-increment, by the type of
+// the logic unit's parameter for it: the modify form declares its key field with Type and takes
+// it as set when IsSet holds; the query form reads the current row's value with Accessor. Text
+// keys keep text; numbers and dates keep their own type, so the logic unit's functions take them
+// as they are; any other type travels as a Variant.
+struct FormKey {
+    QString Type;
+    QString Accessor;
+    QString IsSet;
+};
+
+FormKey FormKeyOf(const TDField& key);
+
+} // namespace vorlan

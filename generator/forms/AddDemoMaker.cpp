@@ -7,6 +7,7 @@
 #include "forms/FormTemplates.h"
 #include "text/ButtonSnippet.h"
 #include "text/NameForms.h"
+#include "text/PascalLiterals.h"
 #include "text/TemplateText.h"
 
 #include <QVarLengthArray>
@@ -95,7 +96,7 @@ GeneratedFiles TAddDemoMaker::MakeFiles(const char* prefix, const char* buttonNa
 }
 
 GeneratedFiles TAddDemoMaker::Files(const QString& fileName, const QString& unit, const QString& form) {
-    return {{fileName + QStringLiteral(".pas"), unit, LineRule::WholeText},
+    return {{fileName + QStringLiteral(".pas"), WithShortLiterals(unit), LineRule::WholeText},
             {fileName + QStringLiteral(".dfm"), form, LineRule::WholeText}};
 }
 

@@ -1,6 +1,7 @@
 #include "model/FieldType.h"
 #include "model/Table_Model.h"
 #include "text/NameForms.h"
+#include "text/PascalLiterals.h"
 #include "text/TemplateFill.h"
 #include "units/BllUnitTemplate.h"
 #include "units/KeyExpressions.h"
@@ -167,7 +168,7 @@ class BllUnitWriter {
 } // namespace
 
 QString TDTable::MakeBllUnit() const {
-    return BllUnitWriter(*this).Text();
+    return WithShortLiterals(BllUnitWriter(*this).Text());
 }
 
 FileList TDDatabase::MakeBllUnit() const {

@@ -1,6 +1,7 @@
 #include "model/FieldType.h"
 #include "model/Table_Model.h"
 #include "text/NameForms.h"
+#include "text/PascalLiterals.h"
 #include "text/TemplateFill.h"
 #include "units/ModelUnitTemplate.h"
 #include "units/PascalString.h"
@@ -67,7 +68,7 @@ QString TDTable::MakeModelUnit() const {
     text += constructorPart;
     text += destructorPart;
     AppendLines(text, Tail, {});
-    return text;
+    return WithShortLiterals(std::move(text));
 }
 
 FileList TDDatabase::MakeModelUnit() const {

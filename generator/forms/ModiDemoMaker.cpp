@@ -23,7 +23,8 @@ GeneratedFiles TModiDemoMaker::MakeDemo() {
     const std::initializer_list<Placeholder> byOtherKey{{"KeyRef", otherKey},
                                                         {"KeyBy", otherKeyBy},
                                                         {"KeyType", otherKeyForm.Type},
-                                                        {"KeyIsSet", otherKeyForm.IsSet}};
+                                                        {"KeyIsSet", otherKeyForm.IsSet},
+                                                        {"KeyArgument", otherKeyForm.Argument}};
 
     QString publicBlock = Fill(PublicModel, table);
     if (FkeyField)

@@ -4,8 +4,8 @@
 // followed by CR LF unless said otherwise. {TableId} is the table's identifier; {ColumnId} and
 // {ColumnRef} are a column's identifier inside a longer one and standing alone; {KeyRef} is that
 // of a key column (the auto-increment one, or the GUID or other one), {KeyBy} what the logic
-// unit's functions of that key are named after; the other key's field has type {KeyType} and
-// holds a key when {KeyIsSet}.
+// unit's functions of that key are named after; the other key's field has type {KeyType}, holds
+// a key when {KeyIsSet} and is passed to the logic unit as {KeyArgument}.
 namespace vorlan {
 
 namespace ModifyFormTemplates {
@@ -50,7 +50,7 @@ constexpr const char* UpdateByIntegerKeyElse[] = {
 };
 constexpr const char* ElseUpdateByOtherKey[] = {
     "  else  if {KeyIsSet} then begin ",
-    "  if Bll.Update{KeyBy}({KeyRef},Model) then ",
+    "  if Bll.Update{KeyBy}({KeyArgument},Model) then ",
     "  Self.ModalResult:=Mrok; end;",
 };
 constexpr const char* UpdateByIntegerKey[] = {
@@ -60,7 +60,7 @@ constexpr const char* UpdateByIntegerKey[] = {
 };
 constexpr const char* UpdateByOtherKey[] = {
     "  if {KeyIsSet} then begin ",
-    "  if Bll.Update{KeyBy}({KeyRef},Model) then ",
+    "  if Bll.Update{KeyBy}({KeyArgument},Model) then ",
     "  Self.ModalResult:=Mrok; end;",
 };
 

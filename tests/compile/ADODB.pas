@@ -33,6 +33,7 @@ type
     destructor Destroy; override;
     procedure Open;
     procedure Close;
+    procedure Delete;
     function ExecSQL: Integer;
     function RecordCount: Integer;
     function FieldByName(const FieldName: string): TField;
@@ -79,6 +80,10 @@ begin
 end;
 
 procedure TADOQuery.Close;
+begin
+end;
+
+procedure TADOQuery.Delete;
 begin
 end;
 

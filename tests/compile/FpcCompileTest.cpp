@@ -1,3 +1,4 @@
+#include "compile/CompileCases.h"
 #include "compile/FpcRun.h"
 #include "job/EmitFiles.h"
 #include "model/FieldType.h"
@@ -21,19 +22,6 @@ using namespace vorlan;
 // The generated entity and logic units must compile. Free Pascal in Delphi mode stands in for the
 // Delphi compiler; ADODB.pas beside this file stands in for the ADO components.
 namespace {
-bool IsAscii(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
-// Whether Free Pascal takes the identifiers of the table's units: Delphi accepts any Unicode letter
-// in an identifier, Free Pascal only ASCII ones.
-bool FpcTakesIdentifiers(const TDTable& table) {
-    const QList<TDField*> fields = table.Fields();
-    return IsAscii(table.Ident()) && std::all_of(fields.begin(), fields.end(), [](const TDField* field) {
-               return IsAscii(field->Ident());
-           });
-}
-
 // The entity and logic units of a database written into a fresh folder, each compiled, the base
 // unit first; the units of a table whose identifiers Free Pascal does not take are left out.
 class GeneratedUnits {
@@ -108,15 +96,6 @@ void ExpectUnitsCompile(TDDatabase& database) {
 // The entity and logic units of every golden case (tests/cases), whatever layers the case writes.
 class GoldenCaseUnits : public ::testing::TestWithParam<std::string> {};
 
-std::vector<std::string> GoldenCasesWithSnapshot() {
-    std::vector<std::string> names;
-    const QDir cases(QStringLiteral(VORLAN_TESTS_DIR "/cases"));
-    for (const QString& name : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (QFileInfo::exists(cases.filePath(name + QStringLiteral("/snapshot.json"))))
-            names.push_back(name.toStdString());
-    return names;
-}
-
 TEST_P(GoldenCaseUnits, Compile) {
     auto database = Snapshot::Load(QStringLiteral(VORLAN_TESTS_DIR "/cases/") +
                                    QString::fromStdString(GetParam()) + QStringLiteral("/snapshot.json"));
@@ -124,13 +103,7 @@ TEST_P(GoldenCaseUnits, Compile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenCaseUnits, ::testing::ValuesIn(GoldenCasesWithSnapshot()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         CaseTestName);
 
 TEST(FpcCompile, DemoSchemaUnits) {
     auto database = Snapshot::Load(QStringLiteral(VORLAN_SOURCE_DIR "/examples/demo.json"));

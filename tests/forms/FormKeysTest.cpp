@@ -18,11 +18,13 @@ struct KeyCase {
     const char* fieldType;
     const char* isSet;
     const char* accessor;
+    const char* argument = "K";
 };
 
 // A key that is not auto-increment, by field type: the modify form holds it in its own type and
 // the query form reads it with the accessor of that type, so both pass the logic unit's functions
-// what their parameters take.
+// what their parameters take; a Boolean key is held as a Variant, to tell a key never set, and
+// cast back when passed.
 constexpr KeyCase Cases[] = {
     {FieldType::ftString, "String", "K<>''", "asstring"},
     {FieldType::ftWideString, "String", "K<>''", "asstring"},
@@ -36,7 +38,7 @@ constexpr KeyCase Cases[] = {
     {FieldType::ftDate, "TDate", "K<>0", "asdatetime"},
     {FieldType::ftTime, "TDateTime", "K<>0", "asdatetime"},
     {FieldType::ftDateTime, "TDateTime", "K<>0", "asdatetime"},
-    {FieldType::ftBoolean, "Variant", "not VarIsEmpty(K)", "Value"},
+    {FieldType::ftBoolean, "Variant", "not VarIsEmpty(K)", "asboolean", "Boolean(K)"},
     {FieldType::ftBCD, "Variant", "not VarIsEmpty(K)", "Value"},
     {FieldType::ftVariant, "Variant", "not VarIsEmpty(K)", "Value"},
 };
@@ -53,8 +55,8 @@ TEST(FormKeys, OnlyKeyIsHeldAndReadInItsOwnType) {
         const QString modify = FormText(*table, QStringLiteral("UnitModiFyT.pas"));
         EXPECT_TRUE(modify.contains(QStringLiteral("\r\n    K:%1;\r\n  end;").arg(type))) << c.code;
         EXPECT_TRUE(modify.contains(QStringLiteral("\r\n  if %1 then begin \r\n"
-                                                   "  if Bll.Update(K,Model) then \r\n")
-                                        .arg(QString::fromLatin1(c.isSet))))
+                                                   "  if Bll.Update(%2,Model) then \r\n")
+                                        .arg(QString::fromLatin1(c.isSet), QString::fromLatin1(c.argument))))
             << c.code;
         const QString query = FormText(*table, QStringLiteral("UnitQueryT.pas"));
         for (const QString& line :

@@ -96,10 +96,26 @@ void AppendPieces(QString& out, const QList<Element>& elements) {
     if (quoted)
         out += u'\'';
 }
+
+// Whether some line is long enough to hold a literal that needs cutting; most sources have none
+// and are returned as they are without being read character by character.
+bool HasLongLine(QStringView text) {
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        if (end - start > kShortestLong)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
 } // namespace
 
 QString WithShortLiterals(QString source) {
     const QStringView text(source);
+    if (!HasLongLine(text))
+        return source;
     QString out;
     qsizetype copied = 0;
     qsizetype i = 0;

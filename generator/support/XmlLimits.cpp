@@ -1,0 +1,49 @@
+#include "support/XmlLimits.h"
+
+#include <QXmlStreamReader>
+
+namespace vorlan {
+
+namespace {
+QString Fault(QXmlStreamReader& reader, const XmlLimits& limits) {
+    int depth = 0;
+    qsizetype elements = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > limits.depth)
+                return QStringLiteral("elements nested more than %1 deep (line %2)")
+                    .arg(limits.depth)
+                    .arg(reader.lineNumber());
+            if (++elements > limits.elements)
+                return QStringLiteral("more than %1 elements (line %2)")
+                    .arg(limits.elements)
+                    .arg(reader.lineNumber());
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        return QStringLiteral("%1 (line %2, column %3)")
+            .arg(reader.errorString())
+            .arg(reader.lineNumber())
+            .arg(reader.columnNumber());
+    return {};
+}
+} // namespace
+
+QString XmlLimitFault(const QByteArray& document, const XmlLimits& limits) {
+    QXmlStreamReader reader(document);
+    return Fault(reader, limits);
+}
+
+QString XmlLimitFault(const QString& document, const XmlLimits& limits) {
+    QXmlStreamReader reader(document);
+    return Fault(reader, limits);
+}
+
+} // namespace vorlan

@@ -10,6 +10,7 @@ packages=(
   xvfb xauth fonts-wqy-zenhei
   fp-compiler fp-units-fcl fp-units-db
   clang libclang-rt-14-dev
+  libsodium-dev minisign
 )
 
 missing=()

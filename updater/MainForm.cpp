@@ -39,8 +39,10 @@ void SetPosition(QProgressBar* bar, qint64 position) {
     bar->setValue(qBound(bar->minimum(), ClampToInt(position), bar->maximum()));
 }
 
+// The texts of Update.xml are shown as they are: markup in them is not interpreted, a link not opened.
 QLabel* BoldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -49,42 +51,75 @@ QLabel* BoldLabel(const QString& text, QWidget* parent) {
 
 QLabel* WrappedLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-// Writes the copy whole under the target's name; the same file as source and target is left as
-// it is.
-void CopyReplacing(const QString& source, const QString& target) {
-    const QFileInfo sourceInfo(source);
-    if (!sourceInfo.isFile() || sourceInfo.canonicalFilePath() == QFileInfo(target).canonicalFilePath())
-        return;
-    QFile input(source);
-    QSaveFile output(target);
-    if (!input.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly))
-        return;
-    output.write(input.readAll());
-    output.commit();
+// Sizes are 32-bit, so no file grows past 2 GiB before its size stops it.
+static_assert(std::numeric_limits<qint32>::max() < 2LL * 1024 * 1024 * 1024);
+
+bool IsLink(const QFileInfo& info) {
+    return info.isSymLink() || info.isJunction();
 }
 
-// A command line is a program file and its arguments; no shell reads it. As on Windows, an unquoted
-// program path may contain blanks: the shortest prefix that names a file is the program, so that
-// "%LocalLocation%setup.exe /s" works in a folder whose name has a blank.
-void StartCommandLine(const QString& commandLine) {
-    const QString line = commandLine.trimmed();
-    if (!line.startsWith(QLatin1Char('"'))) {
-        for (qsizetype end = 0; end < line.size();) {
-            end = line.indexOf(QLatin1Char(' '), end + 1);
-            if (end < 0)
-                end = line.size();
-            if (QFileInfo(line.left(end)).isFile()) {
-                QProcess::startDetached(line.left(end), QProcess::splitCommand(line.mid(end + 1)));
-                return;
-            }
-        }
+// Whether a folder on the way from base to base + relative (base itself not counted) is a link.
+// The updater writes only into the folders it was given: a link planted below them could send a
+// file anywhere.
+bool LinkOnTheWay(const QString& base, const QString& relative) {
+    const QStringList names = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path = base;
+    for (qsizetype i = 0; i + 1 < names.size(); ++i) {
+        path += names.at(i) + QLatin1Char('/');
+        if (IsLink(QFileInfo(path.chopped(1))))
+            return true;
     }
-    QStringList words = QProcess::splitCommand(line);
+    return false;
+}
+
+// Makes the folders of base + relative and opens the file for replacing. A link at the file's own
+// place is removed, so that the new file takes the place of the link and the link's target is
+// never written; a link as a folder on the way refuses the file.
+std::unique_ptr<QSaveFile> OpenForReplacing(const QString& base, const QString& relative) {
+    const QString target = base + relative;
+    if (LinkOnTheWay(base, relative) || !QDir().mkpath(QFileInfo(target).absolutePath()))
+        return nullptr;
+    if (IsLink(QFileInfo(target)) && !QFile::remove(target))
+        return nullptr;
+    auto file = std::make_unique<QSaveFile>(target);
+    if (!file->open(QIODevice::WriteOnly))
+        return nullptr;
+    return file;
+}
+
+// Writes the copy whole under the target's name; the same file as source and target is left as
+// it is, and a source that is a link or lies behind one is not copied.
+void CopyReplacing(const QString& sourceBase, const QString& targetBase, const QString& relative) {
+    const QString source = sourceBase + relative;
+    const QFileInfo sourceInfo(source);
+    if (IsLink(sourceInfo) || LinkOnTheWay(sourceBase, relative) || !sourceInfo.isFile() ||
+        sourceInfo.canonicalFilePath() == QFileInfo(targetBase + relative).canonicalFilePath())
+        return;
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        return;
+    const std::unique_ptr<QSaveFile> output = OpenForReplacing(targetBase, relative);
+    if (!output)
+        return;
+    // In pieces: a file may be as large as 2 GiB.
+    while (!input.atEnd()) {
+        const QByteArray piece = input.read(1024 * 1024);
+        if (piece.isEmpty() || output->write(piece) != piece.size())
+            return;
+    }
+    output->commit();
+}
+
+// A command line is a program file and its arguments, split by the quoting rules of a shell, and
+// started without a shell: a program path with blanks must be quoted.
+void StartCommandLine(const QString& commandLine) {
+    QStringList words = QProcess::splitCommand(commandLine);
     if (words.isEmpty())
         return;
     const QString program = words.takeFirst();
@@ -335,7 +370,11 @@ void TfrmMain::DownloadFile(int index) {
     }
     FCurrentFile = index;
     FWorkBegun = false;
-    FData.clear();
+    FFile.reset();
+    FReceived = 0;
+    FMd5.reset();
+    FSha256.reset();
+    FTransferFailed = false;
     clist->setCurrentRow(index);
     FReply = ihttp.Get(QUrl(FSettings.RemoteLocation + clist->item(index)->text()));
     connect(FReply, &QNetworkReply::readyRead, this, &TfrmMain::FileDataArrived);
@@ -345,22 +384,61 @@ void TfrmMain::DownloadFile(int index) {
 // Qt holds back its progress signal for the first moments of a transfer; the data itself is the
 // surer measure.
 void TfrmMain::FileDataArrived() {
+    const qint64 size = FSettings.Sizes.at(FCurrentFile);
     if (!FWorkBegun) {
         FWorkBegun = true;
-        ihttpWorkBegin(qMax<qint64>(FReply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), 0));
+        const QVariant length = FReply->header(QNetworkRequest::ContentLengthHeader);
+        ihttpWorkBegin(qMax<qint64>(length.toLongLong(), 0));
+        // A length announced other than the entry's size will not give the file.
+        if (length.isValid() && length.toLongLong() != size) {
+            FailTransfer();
+            return;
+        }
     }
     // A reply that failed is closed and has nothing more to read.
-    if (FReply->isOpen())
-        FData += FReply->readAll();
-    ihttpWork(FData.size());
+    if (FTransferFailed || !FReply->isOpen())
+        return;
+    // Error pages are not files.
+    const int status = FReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 200 || status > 299) {
+        FailTransfer();
+        return;
+    }
+    // At most one byte past the size is taken: it shows the file is too long.
+    const QByteArray data =
+        FReply->read(qMin(FReply->bytesAvailable(), qMax<qint64>(size - FReceived, 0) + 1));
+    if (FReceived + data.size() > size) {
+        FailTransfer();
+        return;
+    }
+    if (!data.isEmpty()) {
+        if ((!FFile && !OpenTarget(FCurrentFile)) || FFile->write(data) != data.size()) {
+            FailTransfer();
+            return;
+        }
+        FMd5.addData(data);
+        FSha256.addData(data);
+        FReceived += data.size();
+    }
+    ihttpWork(FReceived);
+}
+
+// Ends the transfer as failed. The abort comes from the event loop, not from inside a handler of
+// the reply, where its finished signal would run the retry question midway.
+void TfrmMain::FailTransfer() {
+    FTransferFailed = true;
+    QMetaObject::invokeMethod(FReply, &QNetworkReply::abort, Qt::QueuedConnection);
 }
 
 void TfrmMain::FileDownloaded() {
-    if (!FWorkBegun || (FReply->isOpen() && FReply->bytesAvailable() > 0))
+    if (!FWorkBegun || (!FTransferFailed && FReply->isOpen() && FReply->bytesAvailable() > 0))
         FileDataArrived();
     ihttpWorkEnd();
     const std::unique_ptr<QNetworkReply, LaterDeleter> reply(std::exchange(FReply, nullptr));
-    if (!StoreFile(FCurrentFile, *reply)) {
+    const bool stored = StoreFile(FCurrentFile, *reply);
+    // An uncommitted file is dropped; the target stays as it was.
+    FFile.reset();
+    if (!stored) {
         AskRetry();
         return;
     }
@@ -368,22 +446,24 @@ void TfrmMain::FileDownloaded() {
     DownloadFile(FCurrentFile + 1);
 }
 
+bool TfrmMain::OpenTarget(int index) {
+    FFile = OpenForReplacing(DiskPath(FSettings.LocalLocation), clist->item(index)->text());
+    return FFile != nullptr;
+}
+
 bool TfrmMain::StoreFile(int index, const QNetworkReply& reply) {
-    if (reply.error() != QNetworkReply::NoError)
+    if (FTransferFailed || reply.error() != QNetworkReply::NoError || FReceived != FSettings.Sizes.at(index))
         return false;
-    const QString& digest = FSettings.Digests.at(index);
-    if (!digest.isEmpty() &&
-        QString::fromLatin1(QCryptographicHash::hash(FData, QCryptographicHash::Md5).toHex())
-                .compare(digest, Qt::CaseInsensitive) != 0)
+    const auto matches = [](const QCryptographicHash& hash, const QString& digest) {
+        return digest.isEmpty() ||
+               QString::fromLatin1(hash.result().toHex()).compare(digest, Qt::CaseInsensitive) == 0;
+    };
+    if (!matches(FMd5, FSettings.Digests.at(index)) || !matches(FSha256, FSettings.Sha256Digests.at(index)))
         return false;
-    const QString target = DownloadTarget(index);
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+    // An empty file brings no data to open its target with.
+    if (!FFile && !OpenTarget(index))
         return false;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(FData);
-    return file.commit();
+    return FFile->commit();
 }
 
 void TfrmMain::AskRetry() {
@@ -438,16 +518,14 @@ void TfrmMain::StopCaller() {
 }
 
 void TfrmMain::CopyFiles() {
-    for (int i = 0; i < clist->count(); ++i) {
-        const QString target = CopyTarget(i);
-        if (QDir().mkpath(QFileInfo(target).absolutePath()))
-            CopyReplacing(DownloadTarget(i), target);
-    }
+    for (int i = 0; i < clist->count(); ++i)
+        CopyReplacing(DiskPath(FSettings.LocalLocation), CallerFolder(), clist->item(i)->text());
     QProcess::startDetached(DiskPath(FSettings.Caller), {});
 }
 
 void TfrmMain::End() {
     FEnded = true;
+    FFile.reset();
     if (FReply) {
         FReply->disconnect(this);
         FReply->abort();
@@ -456,14 +534,6 @@ void TfrmMain::End() {
     }
     hide();
     emit UpdaterEnded();
-}
-
-QString TfrmMain::DownloadTarget(int index) const {
-    return DiskPath(FSettings.LocalLocation) + clist->item(index)->text();
-}
-
-QString TfrmMain::CopyTarget(int index) const {
-    return CallerFolder() + clist->item(index)->text();
 }
 
 QString TfrmMain::CallerFolder() const {

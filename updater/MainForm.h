@@ -3,9 +3,10 @@
 #include "updater/UpdateHttp.h"
 #include "updater/UpdateSettings.h"
 
-#include <QByteArray>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <chrono>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -13,6 +14,7 @@ class QListWidget;
 class QNetworkReply;
 class QProgressBar;
 class QPushButton;
+class QSaveFile;
 class QStackedWidget;
 
 namespace vorlan::updater {
@@ -68,12 +70,12 @@ class TfrmMain : public QDialog {
     void DownloadFile(int index);
     void FileDataArrived();
     void FileDownloaded();
+    void FailTransfer();
+    bool OpenTarget(int index);
     bool StoreFile(int index, const QNetworkReply& reply);
     void AskRetry();
     void CopyFiles();
     void End();
-    QString DownloadTarget(int index) const;
-    QString CopyTarget(int index) const;
     QString CallerFolder() const;
 
     const UpdateSettings FSettings;
@@ -86,8 +88,14 @@ class TfrmMain : public QDialog {
     QNetworkReply* FReply = nullptr;
     int FCurrentFile = 0;
     bool FWorkBegun = false;
-    // The current file as received so far.
-    QByteArray FData;
+    // The current file goes to a temporary file beside its target as it arrives, with its digests
+    // taken on the way; the target is replaced only when the file is whole and checked.
+    std::unique_ptr<QSaveFile> FFile;
+    qint64 FReceived = 0;
+    QCryptographicHash FMd5{QCryptographicHash::Md5};
+    QCryptographicHash FSha256{QCryptographicHash::Sha256};
+    // The transfer broke a rule (status, length, a write); it is being aborted.
+    bool FTransferFailed = false;
 
     QStackedWidget* nb = nullptr;
     QLabel* lblTitle = nullptr;

@@ -8,6 +8,8 @@ class BoxPrompter : public Prompter {
   public:
     QMessageBox::StandardButton Show(const Prompt& prompt) override {
         QMessageBox box(prompt.icon, prompt.caption, prompt.text, prompt.buttons, prompt.owner);
+        // Texts may carry names from Update.xml, such as the caller's path: never markup.
+        box.setTextFormat(Qt::PlainText);
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }
 };

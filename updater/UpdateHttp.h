@@ -9,8 +9,8 @@ class QNetworkReply;
 namespace vorlan::updater {
 
 // The updater's HTTP client: GET only, the accept and user-agent values the update server has
-// always seen, cookies kept between requests, no proxy, no authentication, and a time-out for a
-// transfer that stalls.
+// always seen, cookies kept between requests, no proxy, no authentication, redirects followed only
+// within the scheme of the request, and a time-out for a transfer that stalls.
 class UpdateHttp {
   public:
     UpdateHttp();

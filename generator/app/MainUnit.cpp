@@ -472,6 +472,9 @@ namespace {
 class UpdateHost : public UpdateCheckHost {
   public:
     void ShowMessage(const QString& text) override { vorlan::ShowMessage(text); }
+    void ShowNotice(const QString& text) override {
+        MessageBox(QStringLiteral("提示"), text, QMessageBox::Information);
+    }
     void Terminate() override { QCoreApplication::exit(0); }
 };
 
@@ -482,6 +485,7 @@ void TMainform::N23Click() {
     request.manifestUrl = FManifestUrl;
     request.programFolder = ProgramFolder();
     request.caller = QCoreApplication::applicationFilePath();
+    request.installedCopy = IsInstalledCopy(request.programFolder);
     UpdateHost host;
     // The check runs to its end before the window takes input again.
     setEnabled(false);

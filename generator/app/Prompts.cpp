@@ -11,6 +11,8 @@ class BoxPrompter : public Prompter {
   public:
     QMessageBox::StandardButton Show(const Prompt& prompt) override {
         QMessageBox box(prompt.icon, prompt.caption, prompt.text, prompt.buttons);
+        // Texts from servers and files (version texts, errors) are shown as they are, never as markup.
+        box.setTextFormat(Qt::PlainText);
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }
     QString ChooseFolder(QWidget* owner, const QString& start) override {

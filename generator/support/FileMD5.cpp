@@ -9,12 +9,16 @@
 namespace vorlan {
 
 QString GetFileMD5(const QString& FileName) {
+    return GetFileDigest(FileName, QCryptographicHash::Md5);
+}
+
+QString GetFileDigest(const QString& FileName, QCryptographicHash::Algorithm algorithm) {
     if (!QFileInfo(FileName).isFile())
         return QString();
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
         throw VorlanError(QStringLiteral("Cannot read \"%1\": %2").arg(FileName, file.errorString()));
-    QCryptographicHash md5(QCryptographicHash::Md5);
+    QCryptographicHash digest(algorithm);
     // Reading stops at the size seen on opening, so a file that grows meanwhile still ends.
     qint64 remaining = file.size();
     char block[4096];
@@ -24,10 +28,10 @@ QString GetFileMD5(const QString& FileName) {
             throw VorlanError(QStringLiteral("Cannot read \"%1\": %2").arg(FileName, file.errorString()));
         if (count == 0)
             break;
-        md5.addData(QByteArrayView(block, count));
+        digest.addData(QByteArrayView(block, count));
         remaining -= count;
     }
-    return QString::fromLatin1(md5.result().toHex().toUpper());
+    return QString::fromLatin1(digest.result().toHex().toUpper());
 }
 
 } // namespace vorlan

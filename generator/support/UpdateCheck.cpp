@@ -3,20 +3,31 @@
 #include "model/VorlanError.h"
 #include "support/FileMD5.h"
 #include "support/HttpGet.h"
+#include "support/ManifestSignature.h"
+#include "support/ManifestText.h"
 #include "support/ShellOpen.h"
 #include "support/UpdaterFiles.h"
 #include "updater/UpdateSettings.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
-#include <QTextStream>
 #include <limits>
+#include <optional>
 
 namespace vorlan {
 
 QUrl DefaultManifestUrl() {
     return QUrl(QStringLiteral(VORLAN_MANIFEST_URL));
+}
+
+QString DefaultUpdatePublicKey() {
+    return QStringLiteral(VORLAN_UPDATE_PUBLIC_KEY);
+}
+
+bool IsInstalledCopy(const QString& programFolder) {
+    return !QFileInfo(programFolder).isWritable();
 }
 
 namespace {
@@ -40,24 +51,50 @@ QString LocalPath(const QString& programFolder, const QString& path) {
     return programFolder + QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-QDomDocument ParseManifest(const QByteArray& bytes, const QUrl& url) {
-    QDomDocument document;
-    QString error;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(bytes, &error, &line, &column))
-        throw VorlanError(
-            QStringLiteral("The update manifest %1 is not well-formed XML: %2 (line %3, column %4).")
-                .arg(url.toDisplayString())
-                .arg(error)
-                .arg(line)
-                .arg(column));
-    return document;
+// The signature travels beside the manifest, at its address + ".minisig".
+constexpr qsizetype kSignatureBytes = 64 * 1024;
+const QString kSignatureSuffix = QStringLiteral(".minisig");
+
+bool IsWebAddress(const QUrl& url) {
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
 }
 
-// The entries of Files must be what the updater takes: a path inside the program folder and a size
-// that is a 32-bit integer; otherwise the generator would end for an update that cannot run.
-void CheckEntries(const QDomElement& root, const QUrl& url) {
+// The manifest's bytes, or nothing when it could not be fetched (the check then ends silently).
+std::optional<QByteArray> FetchManifest(const UpdateCheckRequest& request) {
+    const QString manifest = request.manifestUrl.toDisplayString();
+    if (!IsWebAddress(request.manifestUrl))
+        throw VorlanError(
+            QStringLiteral("The update manifest address %1 is refused: only http and https are fetched.")
+                .arg(manifest));
+    const HttpGetResult got = HttpGet(request.manifestUrl, request.timeout, kManifestBytes);
+    switch (got.status) {
+    case HttpGetResult::Status::Failed:
+        return std::nullopt;
+    case HttpGetResult::Status::TooLarge:
+        throw VorlanError(QStringLiteral("The update manifest %1 is refused: it is larger than %2 bytes.")
+                              .arg(manifest)
+                              .arg(kManifestBytes));
+    case HttpGetResult::Status::RedirectRefused:
+        throw VorlanError(QStringLiteral("The update manifest %1 is refused: the server sent it on to %2, "
+                                         "another kind of address.")
+                              .arg(manifest, got.redirect.toDisplayString()));
+    case HttpGetResult::Status::Ok:
+        break;
+    }
+    if (request.publicKey.isEmpty())
+        return got.body;
+    const QUrl signatureUrl(request.manifestUrl.toString() + kSignatureSuffix);
+    const HttpGetResult signature = HttpGet(signatureUrl, request.timeout, kSignatureBytes);
+    if (signature.status != HttpGetResult::Status::Ok)
+        throw VorlanError(QStringLiteral("The update manifest %1 is refused: it is not signed (no signature "
+                                         "could be fetched from %2).")
+                              .arg(manifest, signatureUrl.toDisplayString()));
+    VerifyMinisign(got.body, signature.body, request.publicKey);
+    return got.body;
+}
+
+// Every entry's path must lie inside the program folder before any file is compared.
+void CheckPaths(const QDomElement& root, const QUrl& url) {
     const QString manifest = url.toDisplayString();
     for (QDomElement entry = root.firstChildElement(QStringLiteral("Files")).firstChildElement();
          !entry.isNull(); entry = entry.nextSiblingElement()) {
@@ -66,6 +103,22 @@ void CheckEntries(const QDomElement& root, const QUrl& url) {
             throw VorlanError(
                 QStringLiteral("The update manifest %1 lists \"%2\", outside the program folder.")
                     .arg(manifest, path));
+    }
+}
+
+// The files to download must come from an http or https address and give a size the updater
+// takes, a 32-bit integer; otherwise the generator would end for an update that cannot run.
+void CheckDownloads(const QDomElement& root, const QUrl& url) {
+    const QString manifest = url.toDisplayString();
+    const QString remote = ChildText(root, QStringLiteral("RemoteLocation"));
+    if (!IsWebAddress(QUrl(remote)))
+        throw VorlanError(
+            QStringLiteral("The update manifest %1 is refused: its files would come from \"%2\"; "
+                           "only http and https are fetched.")
+                .arg(manifest, remote));
+    for (QDomElement entry = root.firstChildElement(QStringLiteral("Files")).firstChildElement();
+         !entry.isNull(); entry = entry.nextSiblingElement()) {
+        const QString path = ChildText(entry, QStringLiteral("Path"));
         const QString size = ChildText(entry, QStringLiteral("Size"));
         bool isNumber = false;
         size.toInt(&isNumber, 10);
@@ -92,15 +145,24 @@ void CheckTotalSize(const QDomElement& root, const QUrl& url) {
                 .arg(total));
 }
 
-// Removes the entries of Files whose file is present with the listed MD5; true when any is left.
+// A missing file has an empty digest, which no entry can match. Where an entry gives a SHA256 (hex
+// digits, either case), the file must match it too.
+bool IsUpToDate(const QDomElement& entry, const QString& file) {
+    const QString md5 = GetFileMD5(file);
+    if (md5.isEmpty() || md5 != ChildText(entry, QStringLiteral("MD5")))
+        return false;
+    const QString sha256 = ChildText(entry, QStringLiteral("SHA256"));
+    return sha256.isEmpty() ||
+           sha256.compare(GetFileDigest(file, QCryptographicHash::Sha256), Qt::CaseInsensitive) == 0;
+}
+
+// Removes the entries of Files whose file is present with the listed digests; true when any is left.
 bool KeepOutdatedEntries(QDomElement& root, const QString& programFolder) {
     QDomElement files = root.firstChildElement(QStringLiteral("Files"));
     bool needed = false;
     for (QDomElement entry = files.lastChildElement(); !entry.isNull();) {
         const QDomElement previous = entry.previousSiblingElement();
-        // A missing file has an empty digest, which no entry can match.
-        const QString digest = GetFileMD5(LocalPath(programFolder, ChildText(entry, QStringLiteral("Path"))));
-        if (!digest.isEmpty() && digest == ChildText(entry, QStringLiteral("MD5")))
+        if (IsUpToDate(entry, LocalPath(programFolder, ChildText(entry, QStringLiteral("Path")))))
             files.removeChild(entry);
         else
             needed = true;
@@ -110,36 +172,43 @@ bool KeepOutdatedEntries(QDomElement& root, const QString& programFolder) {
 }
 
 void SaveDocument(const QDomDocument& document, const QString& path) {
+    const QByteArray bytes = UpdateXmlBytes(document);
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        QTextStream stream(&file);
-        document.save(stream, 2);
-        stream.flush();
-        if (stream.status() == QTextStream::Ok && file.commit())
-            return;
-    }
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return;
     throw VorlanError(QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
 }
 
-// Replaces the working copy with a fresh copy of the updater; a failed copy leaves what is there.
+// Replaces the working copy with a fresh copy of the updater, copied beside it first: a failed copy
+// leaves the old working copy as it was, so there is still one to start.
 void RefreshWorkingCopy(const QString& updater, const QString& workingCopy) {
+    const QString fresh = workingCopy + QStringLiteral(".new");
+    QFile::remove(fresh);
+    if (!QFile::copy(updater, fresh))
+        return;
     QFile::remove(workingCopy);
-    QFile::copy(updater, workingCopy);
+    if (!QFile::rename(fresh, workingCopy))
+        QFile::remove(fresh);
 }
 
 } // namespace
 
 UpdateCheckOutcome CheckUpdate(const UpdateCheckRequest& request, UpdateCheckHost& host) {
-    const std::optional<QByteArray> manifest = HttpGet(request.manifestUrl, request.timeout);
+    if (request.installedCopy) {
+        host.ShowNotice(QStringLiteral("本程序是安装版，由系统的软件包管理器升级，请用软件包管理器更新。"));
+        return UpdateCheckOutcome::InstalledCopy;
+    }
+    const std::optional<QByteArray> manifest = FetchManifest(request);
     if (!manifest)
         return UpdateCheckOutcome::DownloadFailed;
-    QDomDocument document = ParseManifest(*manifest, request.manifestUrl);
+    QDomDocument document = ParseManifest(*manifest, request.manifestUrl.toDisplayString());
     QDomElement root = document.documentElement();
-    CheckEntries(root, request.manifestUrl);
+    CheckPaths(root, request.manifestUrl);
     if (!KeepOutdatedEntries(root, request.programFolder)) {
-        host.ShowMessage(QStringLiteral("无更新!"));
+        host.ShowNotice(QStringLiteral("无更新!"));
         return UpdateCheckOutcome::UpToDate;
     }
+    CheckDownloads(root, request.manifestUrl);
     CheckTotalSize(root, request.manifestUrl);
     SetChildText(document, root, QStringLiteral("Caller"), request.caller);
     SetChildText(document, root, QStringLiteral("LocalLocation"), request.programFolder);

@@ -8,6 +8,11 @@ namespace vorlan {
 
 // The manifest address built in (CMake cache variable VORLAN_MANIFEST_URL).
 QUrl DefaultManifestUrl();
+// The minisign public key manifests must be signed with (CMake cache variable
+// VORLAN_UPDATE_PUBLIC_KEY); empty when the build takes unsigned manifests.
+QString DefaultUpdatePublicKey();
+// The folder of an installed copy cannot be written by its user: its package manager updates it.
+bool IsInstalledCopy(const QString& programFolder);
 
 // What the update check shows or asks of the program it runs in.
 class UpdateCheckHost {
@@ -15,6 +20,8 @@ class UpdateCheckHost {
     virtual ~UpdateCheckHost() = default;
     // Shows text in a message box and returns when the user has closed it.
     virtual void ShowMessage(const QString& text) = 0;
+    // The same with caption "提示" and the information icon.
+    virtual void ShowNotice(const QString& text) = 0;
     // Asks the application to end, without the steps of closing its main window.
     virtual void Terminate() = 0;
 };
@@ -27,6 +34,10 @@ struct UpdateCheckRequest {
     QString caller;
     // How long the manifest download may go without data before it counts as failed.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    // The key the manifest must be signed with; empty: no signature is asked for.
+    QString publicKey = DefaultUpdatePublicKey();
+    // A copy its package manager updates: the check only says so.
+    bool installedCopy = false;
 };
 
 enum class UpdateCheckOutcome {
@@ -40,12 +51,16 @@ enum class UpdateCheckOutcome {
     UpdaterNotStarted,
     // The working copy of the updater was started and the application asked to end.
     UpdaterStarted,
+    // The copy is updated by its package manager; the user was told, nothing else done.
+    InstalledCopy,
 };
 
-// Fetches the manifest, keeps the entries whose file in the program folder is missing or differs by
-// MD5 and, when there are any, writes them as Update.xml, shows the version text and hands over to
-// a fresh working copy of the updater. Blocks the calling thread in a local event loop while the
-// manifest downloads. Throws VorlanError for a manifest that is not XML, a listed file that cannot
+// Fetches the manifest (and checks its signature when a key is given), keeps the entries whose file
+// in the program folder is missing or differs by MD5 (or SHA256, where given) and, when there are
+// any, writes them as Update.xml, shows the version text and hands over to a fresh working copy of
+// the updater. Blocks the calling thread in a local event loop while the manifest downloads. Throws
+// VorlanError for a manifest that is refused (unsigned or wrongly signed, too large, not UTF-8 XML,
+// addresses other than http or https, entries the updater would refuse), a listed file that cannot
 // be read, or an Update.xml that cannot be written.
 UpdateCheckOutcome CheckUpdate(const UpdateCheckRequest& request, UpdateCheckHost& host);
 

@@ -28,7 +28,7 @@ QString Fault(QXmlStreamReader& reader, const XmlLimits& limits) {
         }
     }
     if (reader.hasError())
-        return QStringLiteral("%1 (line %2, column %3)")
+        return QStringLiteral("not well-formed XML: %1 (line %2, column %3)")
             .arg(reader.errorString())
             .arg(reader.lineNumber())
             .arg(reader.columnNumber());

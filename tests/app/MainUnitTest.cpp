@@ -314,7 +314,8 @@ TEST_F(MainWindow, UpdateCommandSaysWhenEverythingIsUpToDateAndIsSilentWhenTheSe
     program->Mainform->SetManifestUrl(QUrl(updateServer.Url(QStringLiteral("/tools/Vorlanupdate.xml"))));
     prompter.whileShown = [&](const Prompt&) { EXPECT_FALSE(program->Mainform->isEnabled()); };
     program->Mainform->N23->trigger();
-    EXPECT_EQ(prompter.Texts(), QStringList{QStringLiteral("Vorlan|无更新!")});
+    EXPECT_EQ(prompter.Texts(), QStringList{QStringLiteral("提示|无更新!")});
+    EXPECT_EQ(prompter.shown.value(0).icon, QMessageBox::Information);
     EXPECT_TRUE(program->Mainform->isEnabled());
 
     program->Mainform->SetManifestUrl(QUrl(updateServer.Url(QStringLiteral("/missing.xml"))));

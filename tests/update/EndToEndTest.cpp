@@ -119,7 +119,7 @@ TEST_F(EndToEnd, EveryEndingOfTheUpdaterExitsWithZero) {
 
     const QList<QPair<QString, QString>> elements = {{"RemoteLocation", server.Url("/files/")},
                                                      {"LocalLocation", Folder() + "download/"},
-                                                     {"RunAfterDone", "%LocalLocation%after.sh"}};
+                                                     {"RunAfterDone", "\"%LocalLocation%after.sh\""}};
     WriteScript(Folder() + "download/after.sh", "touch \"$(dirname \"$0\")/ran\"\n");
     server.Serve("/files/gone.dll", {HttpResponse::Status(404)});
     WriteFile(Folder() + "Update.xml", UpdateXmlText(elements, {{"gone.dll", "1", ""}}));

@@ -22,6 +22,7 @@ void Append(const QString& name, const QByteArray& line) {
 class FileHost : public vorlan::UpdateCheckHost {
   public:
     void ShowMessage(const QString& text) override { Append("shown.txt", text.toUtf8()); }
+    void ShowNotice(const QString& text) override { Append("shown.txt", "提示: " + text.toUtf8()); }
     void Terminate() override { terminated = true; }
     bool terminated = false;
 };

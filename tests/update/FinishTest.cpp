@@ -56,7 +56,7 @@ TEST_F(WizardTest, FinishStopsTheGeneratorAndRunsTheCommand) {
     QDir().mkpath(AppFolder());
     Sleeper generator(Caller());
     WriteScript(DownloadFolder() + "done.sh", "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/ran.txt\"\n");
-    Open(Xml({{"a.dll", "1", ""}}, {{"RunAfterDone", "%LocalLocation%done.sh first \"two words\""}}));
+    Open(Xml({{"a.dll", "1", ""}}, {{"RunAfterDone", "\"%LocalLocation%done.sh\" first \"two words\""}}));
     Click("btnNext");
     ASSERT_TRUE(WaitForPage(2));
     Click("btnNext");
@@ -67,6 +67,32 @@ TEST_F(WizardTest, FinishStopsTheGeneratorAndRunsTheCommand) {
     EXPECT_TRUE(generator.WasKilled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(DownloadFolder() + "ran.txt").size() > 0; }, 10000));
     EXPECT_EQ(ReadFile(DownloadFolder() + "ran.txt"), "first\ntwo words\n");
+}
+
+// Split as a shell splits, never by guessing which prefix names a file.
+TEST_F(WizardTest, RunAfterDoneIsSplitByTheQuotingRulesOfAShell) {
+    const QString record = "printf '%s|' \"$(basename \"$0\")\" \"$@\" >> \"" + dir.path() + "/ran.txt\"\n";
+    WriteScript(dir.path() + "/my tools/setup.sh", record.toUtf8());
+    WriteScript(dir.path() + "/my", record.toUtf8());
+    const struct {
+        QString command;
+        QByteArray ran;
+    } cases[] = {
+        {"\"" + dir.path() + "/my tools/setup.sh\" /s", "setup.sh|/s|"},
+        {dir.path() + "/my tools/setup.sh", "my|tools/setup.sh|"},
+        {dir.path() + "/my\" tools/\"setup.sh a\"\"b", "setup.sh|ab|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command.toStdString());
+        QFile::remove(dir.path() + "/ran.txt");
+        Open(Xml({}, {{"RunAfterDone", c.command}}));
+        Click("btnNext");
+        ASSERT_TRUE(WaitForPage(2));
+        Click("btnNext");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(dir.path() + "/ran.txt").size() > 0; }, 10000));
+        QTest::qWait(100);
+        EXPECT_EQ(ReadFile(dir.path() + "/ran.txt"), c.ran);
+    }
 }
 
 TEST_F(WizardTest, CopyModeCopiesTheFilesOverTheGeneratorAndRestartsIt) {
@@ -84,6 +110,34 @@ TEST_F(WizardTest, CopyModeCopiesTheFilesOverTheGeneratorAndRestartsIt) {
     EXPECT_EQ(ReadFile(DownloadFolder() + "b.dll"), "new b");
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(AppFolder() + "restarted.txt"); }, 10000));
     EXPECT_EQ(ReadFile(AppFolder() + "restarted.txt"), "started\n");
+}
+
+// Links in the generator's folder or the download folder never lead a copy out of them: a link at a
+// target is replaced, a link as a folder on the way or as the source skips the copy.
+TEST_F(WizardTest, CopyModeNeverWritesThroughALink) {
+    for (const char* name : {"a.dll", "b.dll", "c.dll"})
+        server.Serve(QString("/v/") + (name == QString("b.dll") ? "sub/" : "") + name,
+                     {HttpResponse::Ok("new")});
+    WriteRestartingCaller(Caller());
+    WriteFile(dir.path() + "/outside/a.dll", "outside a");
+    WriteFile(dir.path() + "/secret", "secret");
+    ASSERT_TRUE(QFile::link(dir.path() + "/outside/a.dll", AppFolder() + "a.dll"));
+    ASSERT_TRUE(QFile::link(dir.path() + "/outside", AppFolder() + "sub"));
+    Open(
+        Xml({{"a.dll", "3", ""}, {"sub\\b.dll", "3", ""}, {"c.dll", "3", ""}}, {{"RunAfterDone", "%Copy%"}}));
+    Click("btnNext");
+    ASSERT_TRUE(WaitForPage(2));
+    // Planted after the download, before the copy.
+    ASSERT_TRUE(QFile::remove(DownloadFolder() + "c.dll"));
+    ASSERT_TRUE(QFile::link(dir.path() + "/secret", DownloadFolder() + "c.dll"));
+    Click("btnNext");
+
+    EXPECT_FALSE(QFileInfo(AppFolder() + "a.dll").isSymLink());
+    EXPECT_EQ(ReadFile(AppFolder() + "a.dll"), "new");
+    EXPECT_EQ(ReadFile(dir.path() + "/outside/a.dll"), "outside a");
+    EXPECT_FALSE(QFile::exists(dir.path() + "/outside/b.dll"));
+    EXPECT_FALSE(QFile::exists(AppFolder() + "c.dll"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(AppFolder() + "restarted.txt"); }, 10000));
 }
 
 TEST_F(WizardTest, CopyModeIntoTheDownloadFolderItselfLeavesTheFilesInPlace) {
@@ -147,6 +201,16 @@ TEST_F(WizardTest, AnUnusableUpdateXmlSaysSoAndShowsNoWindow) {
         {"size not a number", UpdateXmlText({}, {{"a", "big", ""}}), "XML配置文件格式错误，程序将关闭！"},
         {"path out of the folder", UpdateXmlText({}, {{"../a", "1", ""}}),
          "XML配置文件格式错误，程序将关闭！"},
+        {"file: RemoteLocation", UpdateXmlText({{"RemoteLocation", "file:///etc/"}}, {{"passwd", "1", ""}}),
+         "XML配置文件格式错误，程序将关闭！"},
+        {"data: RemoteLocation", UpdateXmlText({{"RemoteLocation", "data:,x/"}}, {{"a", "1", ""}}),
+         "XML配置文件格式错误，程序将关闭！"},
+        {"5,000 nested elements",
+         "<U>" + QByteArray("<a>").repeated(5000) + QByteArray("</a>").repeated(5000) + "</U>",
+         "不能打开XML配置文件，程序将关闭！"},
+        {"100,000 nested elements",
+         "<U>" + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) + "</U>",
+         "不能打开XML配置文件，程序将关闭！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,17 @@
 #include "HttpTestServer.h"
 
+#include <QFile>
 #include <QHash>
 #include <QHostAddress>
 #include <QMutex>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <atomic>
 #include <stdexcept>
 
 namespace vorlan::test {
@@ -16,6 +22,31 @@ QByteArray Header(int status, const char* reason, qint64 length, const QByteArra
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
            "\r\nContent-Length: " + QByteArray::number(length) +
            "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n" + extra + "\r\n";
+}
+
+// Without a length, the end of the connection ends the body.
+const QByteArray UnsizedHeader =
+    "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
+
+constexpr qint64 EndlessCap = 64 * 1024 * 1024;
+
+// A self-signed certificate for 127.0.0.1, valid for 100 years, made once with
+//   openssl req -x509 -newkey rsa:2048 -nodes -days 36500 -subj "/CN=127.0.0.1"
+//     -addext "subjectAltName=IP:127.0.0.1" -keyout TestServer.key -out TestServer.crt
+QByteArray TlsFile(const char* name) {
+    QFile file(QStringLiteral(VORLAN_UPDATE_TEST_TLS_DIR "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(std::string("The test server cannot read ") + name);
+    return file.readAll();
+}
+
+// The process's clients take the test certificate as a root of trust, besides the system's.
+void TrustTestCertificate(const QSslCertificate& certificate) {
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    if (configuration.caCertificates().contains(certificate))
+        return;
+    configuration.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(configuration);
 }
 
 QByteArray HeaderValue(const QList<QByteArray>& lines, const QByteArray& name) {
@@ -31,16 +62,31 @@ QByteArray HeaderValue(const QList<QByteArray>& lines, const QByteArray& name) {
 
 class HttpTestServer::Worker : public QObject {
   public:
-    quint16 Listen() {
-        FServer = new QTcpServer(this);
+    quint16 Listen(Scheme scheme) {
+        if (scheme == Scheme::Https) {
+            auto* server = new QSslServer(this);
+            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+            configuration.setLocalCertificate(QSslCertificate(TlsFile("TestServer.crt")));
+            configuration.setPrivateKey(QSslKey(TlsFile("TestServer.key"), QSsl::Rsa));
+            server->setSslConfiguration(configuration);
+            FServer = server;
+        } else {
+            FServer = new QTcpServer(this);
+        }
         if (!FServer->listen(QHostAddress::LocalHost, 0))
             return 0;
-        connect(FServer, &QTcpServer::newConnection, this, [this] {
+        // A TLS server hands a connection over after its handshake, with pendingConnectionAvailable
+        // only and the request perhaps already read.
+        const auto accept = [this] {
             while (QTcpSocket* socket = FServer->nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                if (socket->bytesAvailable() > 0)
+                    Read(socket);
             }
-        });
+        };
+        connect(FServer, &QTcpServer::newConnection, this, accept);
+        connect(FServer, &QTcpServer::pendingConnectionAvailable, this, accept);
         return FServer->serverPort();
     }
 
@@ -48,6 +94,8 @@ class HttpTestServer::Worker : public QObject {
         QMutexLocker lock(&FMutex);
         FRoutes.insert(path, responses);
     }
+
+    qint64 EndlessSent() const { return FEndlessSent; }
 
     QList<HttpRequest> Requests() const {
         QMutexLocker lock(&FMutex);
@@ -117,6 +165,28 @@ class HttpTestServer::Worker : public QObject {
             FPacedStop = 0;
             SendPaced();
             break;
+        case HttpResponse::Kind::Unsized:
+            socket->write(UnsizedHeader + response.body);
+            socket->disconnectFromHost();
+            break;
+        case HttpResponse::Kind::Endless:
+            socket->write(UnsizedHeader);
+            connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { Feed(socket); });
+            Feed(socket);
+            break;
+        }
+    }
+
+    // Keeps about a mebibyte queued, so that what was sent tells how far the client read.
+    void Feed(QTcpSocket* socket) {
+        static const QByteArray chunk(64 * 1024, 'e');
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 1024 * 1024) {
+            if (FEndlessSent >= EndlessCap) {
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(chunk);
+            FEndlessSent += chunk.size();
         }
     }
 
@@ -141,14 +211,17 @@ class HttpTestServer::Worker : public QObject {
     mutable QMutex FMutex;
     QHash<QString, QList<HttpResponse>> FRoutes;
     QList<HttpRequest> FRequests;
+    std::atomic<qint64> FEndlessSent = 0;
 };
 
-HttpTestServer::HttpTestServer() {
+HttpTestServer::HttpTestServer(Scheme scheme) : FScheme(scheme) {
+    if (scheme == Scheme::Https)
+        TrustTestCertificate(QSslCertificate(TlsFile("TestServer.crt")));
     FThread.start();
     FWorker = new Worker;
     FWorker->moveToThread(&FThread);
     QMetaObject::invokeMethod(
-        FWorker, [this] { FPort = FWorker->Listen(); }, Qt::BlockingQueuedConnection);
+        FWorker, [this, scheme] { FPort = FWorker->Listen(scheme); }, Qt::BlockingQueuedConnection);
     if (FPort == 0)
         throw std::runtime_error("The test HTTP server cannot listen on 127.0.0.1.");
 }
@@ -161,7 +234,10 @@ HttpTestServer::~HttpTestServer() {
 }
 
 QString HttpTestServer::Url(const QString& path) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(FPort).arg(path);
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(FScheme == Scheme::Https ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(FPort)
+        .arg(path);
 }
 
 void HttpTestServer::Serve(const QString& path, const QList<HttpResponse>& responses) {
@@ -177,6 +253,10 @@ QStringList HttpTestServer::RequestedPaths() const {
     for (const HttpRequest& request : Requests())
         paths.append(request.path);
     return paths;
+}
+
+qint64 HttpTestServer::EndlessBytesSent() const {
+    return FWorker->EndlessSent();
 }
 
 void HttpTestServer::Release() {

@@ -24,6 +24,10 @@ struct HttpResponse {
         Silent,
         // Sends the body up to each stop in turn, waiting for Release() at each.
         Paced,
+        // 200 with the body and no Content-Length; the end of the connection ends the body.
+        Unsized,
+        // 200 without Content-Length, sending bytes until the client leaves (at most 64 MiB).
+        Endless,
     };
     Kind kind = Kind::Body;
     QByteArray body;
@@ -41,6 +45,8 @@ struct HttpResponse {
     static HttpResponse Paced(const QByteArray& body, const QList<int>& stops) {
         return {Kind::Paced, body, 200, {}, stops};
     }
+    static HttpResponse Unsized(const QByteArray& body) { return {Kind::Unsized, body, 200, {}, {}}; }
+    static HttpResponse Endless() { return {Kind::Endless, {}, 200, {}, {}}; }
 };
 
 // What a client asked for.
@@ -52,15 +58,17 @@ struct HttpRequest {
 
 // An HTTP/1.1 server on 127.0.0.1 (a free port) for the update tests, serving from a thread of its
 // own so that the test thread may block. Paths not served answer 404; every answer closes its
-// connection.
+// connection. Over https it shows the certificate TestServer.crt of this folder, which the test
+// process then trusts.
 class HttpTestServer {
   public:
-    HttpTestServer();
+    enum class Scheme { Http, Https };
+    explicit HttpTestServer(Scheme scheme = Scheme::Http);
     ~HttpTestServer();
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
 
-    // "http://127.0.0.1:port" + path.
+    // "http://127.0.0.1:port" (or https) + path.
     QString Url(const QString& path) const;
     // Answers path with the responses in turn; the last one repeats.
     void Serve(const QString& path, const QList<HttpResponse>& responses);
@@ -69,6 +77,8 @@ class HttpTestServer {
     QStringList RequestedPaths() const;
     // Lets a paced answer go on to its next stop.
     void Release();
+    // The bytes sent so far by endless answers.
+    qint64 EndlessBytesSent() const;
 
     class Worker;
 
@@ -76,6 +86,7 @@ class HttpTestServer {
     QThread FThread;
     Worker* FWorker = nullptr;
     quint16 FPort = 0;
+    Scheme FScheme;
 };
 
 } // namespace vorlan::test

@@ -11,6 +11,8 @@ void WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
 // The MD5 of bytes as 32 uppercase hexadecimal digits.
 QString Md5Text(const QByteArray& bytes);
+// The SHA-256 of bytes as 64 uppercase hexadecimal digits.
+QString Sha256Text(const QByteArray& bytes);
 // An executable shell script with the body.
 void WriteScript(const QString& path, const QByteArray& body);
 // Distinct bytes of the given size, so that a file cut short or mixed up shows.

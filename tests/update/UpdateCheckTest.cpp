@@ -52,8 +52,11 @@ QRegularExpression DeclarationOf(const char* encoding) {
 class RecordingHost : public UpdateCheckHost {
   public:
     void ShowMessage(const QString& text) override { messages.append(text); }
+    void ShowNotice(const QString& text) override { notices.append(text); }
     void Terminate() override { ++terminations; }
     QStringList messages;
+    // Shown with caption "提示" and the information icon.
+    QStringList notices;
     int terminations = 0;
 };
 
@@ -137,7 +140,7 @@ TEST_F(UpdateCheckTest, AllFilesUpToDateSaysSoAndChangesNothing) {
 
     EXPECT_EQ(Check(Manifest({{"Vorlan", Md5Text("program")}, {"lib\\x.dll", Md5Text("library")}})),
               UpdateCheckOutcome::UpToDate);
-    EXPECT_EQ(host.messages, QStringList{"无更新!"});
+    EXPECT_EQ(host.notices, QStringList{"无更新!"});
     EXPECT_EQ(host.terminations, 0);
     EXPECT_EQ(FolderEntries(), before);
 }
@@ -146,9 +149,9 @@ TEST_F(UpdateCheckTest, NoEntriesMeansNoUpdate) {
     for (const QByteArray& manifest : {QByteArray("<Update><Files/><VersionText>v</VersionText></Update>"),
                                        QByteArray("<Update><VersionText>v</VersionText></Update>")}) {
         SCOPED_TRACE(manifest.toStdString());
-        host.messages.clear();
+        host.notices.clear();
         EXPECT_EQ(Check(manifest), UpdateCheckOutcome::UpToDate);
-        EXPECT_EQ(host.messages, QStringList{"无更新!"});
+        EXPECT_EQ(host.notices, QStringList{"无更新!"});
         EXPECT_FALSE(QFile::exists(Folder() + "Update.xml"));
     }
 }
@@ -186,7 +189,8 @@ TEST_F(UpdateCheckTest, KeepsTheMissingAndDifferingEntriesInOrderAndHandsOver) {
 }
 
 TEST_F(UpdateCheckTest, AddsCallerAndLocalLocationWhenTheManifestLacksThem) {
-    EXPECT_EQ(Check("<Update><Files><F><Path>a</Path><MD5>M</MD5><Size>1</Size></F></Files></Update>"),
+    EXPECT_EQ(Check("<Update><RemoteLocation>http://h/</RemoteLocation>"
+                    "<Files><F><Path>a</Path><MD5>M</MD5><Size>1</Size></F></Files></Update>"),
               UpdateCheckOutcome::UpdaterMissing);
     const QDomElement root = Root(Folder() + "Update.xml");
     EXPECT_EQ(root.firstChildElement("Caller").text(), Caller());
@@ -198,7 +202,8 @@ TEST_F(UpdateCheckTest, AddsCallerAndLocalLocationWhenTheManifestLacksThem) {
 
 TEST_F(UpdateCheckTest, KeepsTheManifestsEncoding) {
     EXPECT_EQ(Check("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
-                    "<U><Title>Caf\xe9</Title><Files><F><Path>a</Path><MD5>M</MD5><Size>1</Size></F></Files></U>"),
+                    "<U><Title>Caf\xc3\xa9</Title><RemoteLocation>http://h/</RemoteLocation>"
+                    "<Files><F><Path>a</Path><MD5>M</MD5><Size>1</Size></F></Files></U>"),
               UpdateCheckOutcome::UpdaterMissing);
     const QByteArray written = ReadFile(Folder() + "Update.xml");
     EXPECT_TRUE(QString::fromLatin1(written).contains(DeclarationOf("ISO-8859-1"))) << written.toStdString();
@@ -321,4 +326,36 @@ TEST_F(UpdateCheckTest, EntriesTheUpdaterWouldRefuseAreAnError) {
     }
     EXPECT_EQ(host.messages, QStringList());
     EXPECT_EQ(FolderEntries(), QStringList());
+}
+
+// The size matters only for the files the updater will download: an entry that is up to date is
+// dropped whatever its size says.
+TEST_F(UpdateCheckTest, SizeOfAnUpToDateEntryIsNotChecked) {
+    WriteFile(Folder() + "a.dll", "content");
+    EXPECT_EQ(Check(Manifest({{"a.dll", Md5Text("content"), "not a number"}})), UpdateCheckOutcome::UpToDate);
+    EXPECT_EQ(host.notices, QStringList{"无更新!"});
+}
+
+// An entry with a SHA256 is up to date only when the file matches it as well as the MD5.
+TEST_F(UpdateCheckTest, Sha256MustMatchWhereGiven) {
+    WriteFile(Folder() + "a.dll", "content");
+    const QByteArray md5 = Md5Text("content").toUtf8();
+    const auto manifest = [&](const QString& sha256) {
+        return "<Update><RemoteLocation>http://h/</RemoteLocation><Files><F><Path>a.dll</Path><MD5>" + md5 +
+               "</MD5><SHA256>" + sha256.toUtf8() + "</SHA256><Size>7</Size></F></Files></Update>";
+    };
+    EXPECT_EQ(Check(manifest(Sha256Text("content"))), UpdateCheckOutcome::UpToDate);
+    EXPECT_EQ(Check(manifest(Sha256Text("content").toLower())), UpdateCheckOutcome::UpToDate);
+    EXPECT_EQ(Check(manifest(Sha256Text("other"))), UpdateCheckOutcome::UpdaterMissing);
+    EXPECT_EQ(EntryPaths(Root(Folder() + "Update.xml")), QStringList{"a.dll"});
+}
+
+// A fresh copy of the updater that cannot be made leaves the old working copy in place, which is
+// then started, rather than leaving no updater at all.
+TEST_F(UpdateCheckTest, AFailedCopyKeepsTheOldWorkingCopy) {
+    ASSERT_TRUE(QDir().mkpath(Folder() + "Update"));
+    WriteScript(Folder() + "VorlanUpdate", "echo \"$0 $*\" > \"$(dirname \"$0\")/started.txt\"\n");
+    EXPECT_EQ(Check(Manifest({{"missing.dll", Md5Text("x")}})), UpdateCheckOutcome::UpdaterStarted);
+    EXPECT_EQ(StartedAs(), Folder() + "VorlanUpdate Update.xml");
+    EXPECT_FALSE(QFile::exists(Folder() + "VorlanUpdate.new"));
 }

@@ -24,6 +24,8 @@ QByteArray UpdateXmlText(const QList<QPair<QString, QString>>& elements, const Q
         AddText(document, file, "Path", entry.path);
         if (!entry.md5.isEmpty())
             AddText(document, file, "MD5", entry.md5);
+        if (!entry.sha256.isEmpty())
+            AddText(document, file, "SHA256", entry.sha256);
         if (!entry.size.isEmpty())
             AddText(document, file, "Size", entry.size);
     }

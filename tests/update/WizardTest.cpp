@@ -1,13 +1,17 @@
 #include "TestFiles.h"
 #include "WizardFixture.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace vorlan::test;
 using namespace vorlan::updater;
@@ -105,8 +109,8 @@ TEST_F(WizardTest, DownloadsEachFileToItsPlaceWithTheClientsHeaders) {
     server.Serve("/v/top.dll", {HttpResponse::Ok(c)});
     // A file replaced keeps its permissions: a program stays a program.
     WriteScript(DownloadFolder() + "top.dll", "an older top.dll");
-    Open(Xml({{"sub\\dir\\a.dll", "700", Md5Text(a)},
-              {"x\\\\y.dll", "300", Md5Text(b).toLower()},
+    Open(Xml({{"sub\\dir\\a.dll", "700", Md5Text(a), Sha256Text(a)},
+              {"x\\\\y.dll", "300", Md5Text(b).toLower(), Sha256Text(b).toLower()},
               {"top.dll", "5", ""}}));
     Click("btnNext");
     ASSERT_TRUE(WaitForPage(2));
@@ -212,11 +216,13 @@ TEST_F(WizardTest, AFailedFileDeclinedEndsWithoutTouchingTheGenerator) {
     Sleeper generator(Caller());
     WriteScript(DownloadFolder() + "after.sh", "touch \"$(dirname \"$0\")/ran\"\n");
     WriteFile(dir.path() + "/blocked/blocker", "a file where a folder should be");
+    WriteFile(dir.path() + "/outside/f2.dll", "outside");
     const struct {
         const char* name;
         HttpResponse response;
         QString md5;
         QString path;
+        QString sha256 = {};
     } cases[] = {
         {"not found", HttpResponse::Status(404), "", "f2.dll"},
         {"server error", HttpResponse::Status(500), "", "f2.dll"},
@@ -224,7 +230,14 @@ TEST_F(WizardTest, AFailedFileDeclinedEndsWithoutTouchingTheGenerator) {
         {"cut in the middle", HttpResponse::Cut(good, 1000), "", "f2.dll"},
         {"never answers", HttpResponse::Silent(), "", "f2.dll"},
         {"digest differs", HttpResponse::Ok(good), Md5Text("something else"), "f2.dll"},
+        {"SHA-256 differs", HttpResponse::Ok(good), Md5Text(good), "f2.dll", Sha256Text(good + "x")},
+        {"longer than its size", HttpResponse::Ok(good + "x"), "", "f2.dll"},
+        {"shorter than its size", HttpResponse::Ok(good.left(1999)), "", "f2.dll"},
+        {"longer, no length said", HttpResponse::Unsized(good + "x"), "", "f2.dll"},
+        {"shorter, no length said", HttpResponse::Unsized(good.left(1999)), "", "f2.dll"},
+        {"streams without end", HttpResponse::Endless(), "", "f2.dll"},
         {"folder cannot be made", HttpResponse::Ok(good), "", "blocker/f2.dll"},
+        {"a link as a folder on the way", HttpResponse::Ok(good), "", "linked/f2.dll"},
     };
     int number = 0;
     for (const auto& c : cases) {
@@ -232,10 +245,12 @@ TEST_F(WizardTest, AFailedFileDeclinedEndsWithoutTouchingTheGenerator) {
         const QString folder = dir.path() + "/case" + QString::number(++number) + "/";
         const QString local = c.path.startsWith("blocker") ? dir.path() + "/blocked/" : folder;
         WriteFile(local + "f2.dll", "the old file");
+        QDir().mkpath(folder);
+        QFile::link(dir.path() + "/outside", folder + "linked");
         server.Serve("/v/f1.dll", {HttpResponse::Ok("one")});
         server.Serve("/v/" + c.path, {c.response});
         prompter.prompts.clear();
-        Open(Xml({{"f1.dll", "3", ""}, {c.path, "2000", c.md5}},
+        Open(Xml({{"f1.dll", "3", ""}, {c.path, "2000", c.md5, c.sha256}},
                  {{"LocalLocation", local}, {"RunAfterDone", DownloadFolder() + "after.sh"}}));
         // Short for the server that never answers, long enough for the good file on a loaded machine.
         form->SetTransferTimeout(1s);
@@ -248,21 +263,99 @@ TEST_F(WizardTest, AFailedFileDeclinedEndsWithoutTouchingTheGenerator) {
         EXPECT_EQ(endings, number);
         EXPECT_EQ(ReadFile(local + "f1.dll"), "one");
         EXPECT_EQ(ReadFile(local + "f2.dll"), "the old file");
+        // No part of the failed file is left beside it.
+        QStringList names = QDir(local).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll("blocker");
+        EXPECT_EQ(names, (QStringList{"f1.dll", "f2.dll"}));
     }
+    // The endless answer was cut short at the size, not read to its end.
+    EXPECT_GT(server.EndlessBytesSent(), 0);
+    EXPECT_LT(server.EndlessBytesSent(), 32 * 1024 * 1024) << server.EndlessBytesSent();
+    EXPECT_EQ(ReadFile(dir.path() + "/outside/f2.dll"), "outside");
     EXPECT_TRUE(generator.IsRunning());
     EXPECT_FALSE(QFile::exists(DownloadFolder() + "ran"));
 }
 
-TEST_F(WizardTest, AnAddressThatIsNoUrlIsAFailedFile) {
-    for (const char* remote : {"", "no scheme/", "unknown://127.0.0.1/"}) {
-        SCOPED_TRACE(remote);
+TEST_F(WizardTest, RedirectsAreFollowedOnlyWithinTheirScheme) {
+    HttpTestServer secure(HttpTestServer::Scheme::Https);
+    const QByteArray good = Bytes(100, 'r');
+    WriteFile(dir.path() + "/secret", good);
+    server.Serve("/w/a.dll", {HttpResponse::Ok(good)});
+    secure.Serve("/w/a.dll", {HttpResponse::Ok(good)});
+    const struct {
+        const char* name;
+        HttpTestServer& origin;
+        QString location;
+        bool followed;
+    } cases[] = {
+        {"http to http", server, server.Url("/w/a.dll"), true},
+        {"https to https", secure, secure.Url("/w/a.dll"), true},
+        {"https to http", secure, server.Url("/w/a.dll"), false},
+        {"http to https", server, secure.Url("/w/a.dll"), false},
+        {"http to file", server, "file://" + dir.path() + "/secret", false},
+        {"http to data", server, "data:application/octet-stream;base64," + good.toBase64(), false},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString local = dir.path() + "/case" + QString::number(++number) + "/";
+        c.origin.Serve("/v/a.dll", {HttpResponse::Redirect(c.location.toUtf8())});
         prompter.prompts.clear();
-        Open(Xml({{"a.dll", "1", ""}}, {{"RemoteLocation", remote}}));
+        Open(
+            Xml({{"a.dll", "100", ""}}, {{"RemoteLocation", c.origin.Url("/v/")}, {"LocalLocation", local}}));
         Click("btnNext");
-        ASSERT_TRUE(WaitForEnd());
-        EXPECT_EQ(prompter.Texts(), QStringList{RetryQuestion});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Page() == 2 || form->HasEnded(); }, 15000));
+        EXPECT_EQ(form->Downloaded(), c.followed);
+        EXPECT_EQ(prompter.Texts(), c.followed ? QStringList() : QStringList{RetryQuestion});
+        EXPECT_EQ(QFile::exists(local + "a.dll"), c.followed);
     }
-    EXPECT_FALSE(QFile::exists(DownloadFolder() + "a.dll"));
+}
+
+TEST_F(WizardTest, TextsOfUpdateXmlAreShownAsPlainText) {
+    const QString markup = "<b>x</b> <a href=\"file:///etc/passwd\">link</a>";
+    server.Serve("/v/%3Ci%3En.dll", {HttpResponse::Ok("n")});
+    Open(Xml({{"<i>n.dll", "1", ""}},
+             {{"Title", "<i>T</i>"}, {"DescText", markup}, {"FinishText", "<h1>F</h1>"}}));
+    for (const char* name : {"lblTitle", "lblDesc", "lblFinishText"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(form->findChild<QLabel*>(name)->textFormat(), Qt::PlainText);
+        EXPECT_FALSE(form->findChild<QLabel*>(name)->openExternalLinks());
+    }
+    EXPECT_EQ(LabelText("lblTitle"), "<i>T</i>");
+    EXPECT_EQ(LabelText("lblDesc"), markup);
+    EXPECT_EQ(List()->item(0)->text(), "<i>n.dll");
+    Click("btnNext");
+    ASSERT_TRUE(WaitForPage(2));
+    EXPECT_EQ(LabelText("lblFinishText"), "<h1>F</h1>");
+
+    // The real message box, with a text that carries a name from the file.
+    SetPrompter(nullptr);
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        format = box->textFormat();
+        box->accept();
+    });
+    ShowNotice("不能停止进程：“" + markup + "”");
+    SetPrompter(&prompter);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, "不能停止进程：“" + markup + "”");
+}
+
+TEST_F(WizardTest, ALinkAtATargetIsReplacedAndItsTargetNotWritten) {
+    WriteFile(dir.path() + "/outside.dll", "outside");
+    QDir().mkpath(DownloadFolder());
+    ASSERT_TRUE(QFile::link(dir.path() + "/outside.dll", DownloadFolder() + "a.dll"));
+    server.Serve("/v/a.dll", {HttpResponse::Ok("new a")});
+    Open(Xml({{"a.dll", "5", ""}}));
+    Click("btnNext");
+    ASSERT_TRUE(WaitForPage(2));
+    EXPECT_FALSE(QFileInfo(DownloadFolder() + "a.dll").isSymLink());
+    EXPECT_EQ(ReadFile(DownloadFolder() + "a.dll"), "new a");
+    EXPECT_EQ(ReadFile(dir.path() + "/outside.dll"), "outside");
 }
 
 TEST_F(WizardTest, CancelAndCloseAskFirst) {

@@ -255,6 +255,11 @@ TEST_F(MainWindow, TreeSurvivesARestartWithChineseNamesAndTheConnectionString) {
               server.ConnectionString());
     EXPECT_TRUE(program->Mainform->FatherNode->isExpanded());
     EXPECT_FALSE(program->Node({kRootText, server.ServerName()})->isExpanded());
+    // The server is logged off again, so that its password leaves the credential store with it.
+    program->Select({kRootText, server.ServerName()});
+    prompter.answers = {QMessageBox::Ok};
+    program->Mainform->Item_LogOffDBClick();
+    ASSERT_TRUE(program->Mainform->close());
 }
 
 TEST_F(MainWindow, BrokenTreeFileIsKeptAsideAndTheNodesBeforeTheFaultStay) {

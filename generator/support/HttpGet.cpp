@@ -10,44 +10,44 @@ namespace vorlan {
 
 namespace {
 constexpr int kMostRedirections = 10;
-} // namespace
 
-HttpGetResult HttpGet(const QUrl& url, std::chrono::milliseconds timeout, qsizetype maxBytes) {
-    QNetworkAccessManager http;
+// One request, its redirection not followed: the status code, the address it points on to, and
+// the body read so far.
+struct Answer {
+    HttpGetResult::Status status = HttpGetResult::Status::Failed;
+    int code = 0;
+    QUrl location;
+    QByteArray body;
+};
+
+Answer GetOnce(QNetworkAccessManager& http, const QUrl& url, std::chrono::milliseconds timeout,
+               qsizetype maxBytes) {
     QNetworkRequest request(url);
     request.setTransferTimeout(int(timeout.count()));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     std::unique_ptr<QNetworkReply> reply(http.get(request));
     QNetworkReply* const r = reply.get();
-    HttpGetResult result;
-    QEventLoop loop;
-    bool stopped = false;
-    const auto stop = [&](HttpGetResult::Status status) {
-        result.status = status;
-        stopped = true;
-        r->abort();
+    Answer answer;
+    bool tooLarge = false;
+    // The abort waits for the event loop: the network layer does not expect one from inside the
+    // reply's own signals.
+    const auto stop = [&] {
+        if (!tooLarge)
+            QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
+        tooLarge = true;
     };
-    int redirections = 0;
-    QObject::connect(r, &QNetworkReply::redirected, r, [&](const QUrl& target) {
-        if (++redirections > kMostRedirections) {
-            stop(HttpGetResult::Status::Failed);
-        } else if (target.scheme().compare(url.scheme(), Qt::CaseInsensitive) == 0) {
-            emit r->redirectAllowed();
-        } else {
-            result.redirect = target;
-            stop(HttpGetResult::Status::RedirectRefused);
-        }
-    });
     QObject::connect(r, &QNetworkReply::metaDataChanged, r, [&] {
         if (r->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maxBytes)
-            stop(HttpGetResult::Status::TooLarge);
+            stop();
     });
     QObject::connect(r, &QNetworkReply::readyRead, r, [&] {
-        result.body += r->read(maxBytes + 1 - result.body.size());
-        if (result.body.size() > maxBytes)
-            stop(HttpGetResult::Status::TooLarge);
+        if (tooLarge)
+            return;
+        answer.body += r->read(maxBytes + 1 - answer.body.size());
+        if (answer.body.size() > maxBytes)
+            stop();
     });
+    QEventLoop loop;
     QObject::connect(r, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!r->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -56,21 +56,39 @@ HttpGetResult HttpGet(const QUrl& url, std::chrono::milliseconds timeout, qsizet
         r->abort();
         return {};
     }
-    if (stopped)
-        return result.status == HttpGetResult::Status::Failed ? HttpGetResult() : result;
-    const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // A redirection the network layer does not follow at all (to file:, for one) ends here.
-    const QUrl target = url.resolved(r->header(QNetworkRequest::LocationHeader).toUrl());
-    if (status >= 300 && status <= 399 && target.isValid() &&
-        target.scheme().compare(url.scheme(), Qt::CaseInsensitive) != 0)
-        return {HttpGetResult::Status::RedirectRefused, {}, target};
-    if (r->error() != QNetworkReply::NoError || status < 200 || status > 299)
-        return {};
-    result.body += r->readAll();
-    if (result.body.size() > maxBytes)
-        return {HttpGetResult::Status::TooLarge, {}, {}};
-    result.status = HttpGetResult::Status::Ok;
-    return result;
+    if (tooLarge)
+        return {HttpGetResult::Status::TooLarge, 0, {}, {}};
+    answer.code = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (answer.code >= 300 && answer.code <= 399)
+        answer.location = url.resolved(r->header(QNetworkRequest::LocationHeader).toUrl());
+    if (r->error() != QNetworkReply::NoError || answer.code < 200 || answer.code > 299)
+        return answer;
+    answer.body += r->readAll();
+    answer.status =
+        answer.body.size() > maxBytes ? HttpGetResult::Status::TooLarge : HttpGetResult::Status::Ok;
+    return answer;
+}
+} // namespace
+
+HttpGetResult HttpGet(const QUrl& url, std::chrono::milliseconds timeout, qsizetype maxBytes) {
+    QNetworkAccessManager http;
+    QUrl address = url;
+    for (int redirections = 0;; ++redirections) {
+        Answer answer = GetOnce(http, address, timeout, maxBytes);
+        if (!answer.location.isValid() || answer.location.isEmpty()) {
+            if (answer.status == HttpGetResult::Status::Ok)
+                return {answer.status, std::move(answer.body), {}};
+            return {answer.status == HttpGetResult::Status::TooLarge ? answer.status
+                                                                     : HttpGetResult::Status::Failed,
+                    {},
+                    {}};
+        }
+        if (answer.location.scheme().compare(url.scheme(), Qt::CaseInsensitive) != 0)
+            return {HttpGetResult::Status::RedirectRefused, {}, answer.location};
+        if (redirections == kMostRedirections)
+            return {};
+        address = answer.location;
+    }
 }
 
 } // namespace vorlan

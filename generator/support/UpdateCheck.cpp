@@ -173,6 +173,10 @@ bool KeepOutdatedEntries(QDomElement& root, const QString& programFolder) {
 
 void SaveDocument(const QDomDocument& document, const QString& path) {
     const QByteArray bytes = UpdateXmlBytes(document);
+    // A file saved over a link is written where the link points: the link goes, the file takes its
+    // place.
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+        throw VorlanError(QStringLiteral("Cannot replace the link \"%1\".").arg(path));
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return;

@@ -359,3 +359,15 @@ TEST_F(UpdateCheckTest, AFailedCopyKeepsTheOldWorkingCopy) {
     EXPECT_EQ(StartedAs(), Folder() + "VorlanUpdate Update.xml");
     EXPECT_FALSE(QFile::exists(Folder() + "VorlanUpdate.new"));
 }
+
+// Update.xml is written in the program folder itself: a link planted under its name is replaced,
+// and the file it points to is left as it was.
+TEST_F(UpdateCheckTest, UpdateXmlReplacesALinkInsteadOfWritingThroughIt) {
+    QTemporaryDir outside;
+    WriteFile(outside.filePath("victim"), "untouched");
+    ASSERT_TRUE(QFile::link(outside.filePath("victim"), Folder() + "Update.xml"));
+    EXPECT_EQ(Check(Manifest({{"missing.dll", Md5Text("x")}})), UpdateCheckOutcome::UpdaterMissing);
+    EXPECT_EQ(ReadFile(outside.filePath("victim")), "untouched");
+    EXPECT_FALSE(QFileInfo(Folder() + "Update.xml").isSymLink());
+    EXPECT_EQ(EntryPaths(Root(Folder() + "Update.xml")), QStringList{"missing.dll"});
+}

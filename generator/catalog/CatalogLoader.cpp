@@ -9,10 +9,19 @@
 namespace vorlan {
 
 void LoadTables(CatalogConnection& connection, const QString& database, SnapshotData& data, CatalogWay way,
-                const std::function<void(qsizetype loaded, qsizetype total)>& progress) {
+                const std::function<void(qsizetype loaded, qsizetype total)>& progress,
+                const TableChoice& choice) {
     data.database = database;
     data.tables.clear();
-    const QList<CatalogTable> tables = GetTables(connection, database);
+    QList<CatalogTable> tables = GetTables(connection, database);
+    QStringList schemas, names;
+    for (const CatalogTable& table : tables) {
+        schemas << table.ModelSchema();
+        names << table.name;
+    }
+    choice.CheckEachPatternMatches(schemas, names);
+    tables.removeIf(
+        [&](const CatalogTable& table) { return !choice.Chooses(table.ModelSchema(), table.name); });
     const qsizetype total = tables.size();
     const auto loaded = [&](qsizetype count) {
         if (progress)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/TableChoice.h"
 #include "snapshot/SnapshotData.h"
 
 #include <QString>
@@ -18,8 +19,11 @@ enum class CatalogWay { Bulk, TableByTable };
 // builds the model. On a failure it throws VorlanError(ErrorKind::Connection) and data holds what
 // was loaded before it, as the table-by-table load would have left it (a table whose column probe
 // failed is not in data; a table whose key or a description query failed is, with the columns read
-// before). progress(loaded, total) after each table.
+// before). progress(loaded, total) after each table. Only the tables of choice are read (their
+// columns, keys and descriptions are asked for them alone); a pattern of it that matches no table
+// of the database throws VorlanError before anything is read.
 void LoadTables(CatalogConnection& connection, const QString& database, SnapshotData& data, CatalogWay way,
-                const std::function<void(qsizetype loaded, qsizetype total)>& progress = {});
+                const std::function<void(qsizetype loaded, qsizetype total)>& progress = {},
+                const TableChoice& choice = {});
 
 } // namespace vorlan

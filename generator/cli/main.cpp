@@ -63,6 +63,11 @@ GenerationRequest Request(const QCommandLineParser& options) {
     request.layers = GenerationLayers::Parse(options.value(QStringLiteral("layers")));
     request.codePage = options.value(QStringLiteral("encoding"));
     request.saveSnapshot = options.value(QStringLiteral("save-snapshot"));
+    const auto patterns = [&](const char* option) {
+        const QString name = QString::fromLatin1(option);
+        return options.isSet(name) ? options.value(name).split(u',') : QStringList();
+    };
+    request.tables = TableChoice(patterns("tables"), patterns("exclude"));
     request.progress = [](const QString& text) { Print(stderr, text); };
     request.tablesLoaded = TellTablesLoaded;
     return request;
@@ -136,6 +141,13 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("table-by-table"),
          QStringLiteral("With a server: read the catalog with statements per table and column instead of in "
                         "bulk.")},
+        {QStringLiteral("tables"),
+         QStringLiteral("Generate only the tables matching these patterns (* and ?, any letter case, T or "
+                        "S.T), separated by commas."),
+         QStringLiteral("PATTERNS")},
+        {QStringLiteral("exclude"),
+         QStringLiteral("Leave out the tables matching these patterns; wins over --tables."),
+         QStringLiteral("PATTERNS")},
     });
     options.process(app);
     const bool check = options.isSet(QStringLiteral("check"));

@@ -27,8 +27,8 @@ struct Loaded {
     std::exception_ptr error;
 };
 
-Loaded Load(const SnapshotSource& source, const GenerationRequest&) {
-    return {Snapshot::Load(source.path), nullptr};
+Loaded Load(const SnapshotSource& source, const GenerationRequest& request) {
+    return {Snapshot::Load(source.path, request.tables), nullptr};
 }
 
 // Loading keeps what it read before a failure; the connection is closed before anything is written.
@@ -40,7 +40,7 @@ Loaded Load(const ServerSource& source, const GenerationRequest& request) {
         CatalogConnection connection(source.connection);
         connection.SetDefaultDatabase(source.database);
         opened = true;
-        LoadTables(connection, source.database, data, source.way, request.tablesLoaded);
+        LoadTables(connection, source.database, data, source.way, request.tablesLoaded, request.tables);
     } catch (...) {
         loaded.error = std::current_exception();
     }

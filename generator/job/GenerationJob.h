@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogLoader.h"
 #include "job/GenerationLayers.h"
+#include "model/TableChoice.h"
 #include "output/AnsiEncoder.h"
 #include "output/TreeComparison.h"
 
@@ -33,6 +34,8 @@ struct GenerationRequest {
     QString outputFolder;
     GenerationLayers layers;
     QString codePage = QString::fromLatin1(AnsiEncoder::DefaultCodePage);
+    // The tables to generate (and read, and save as a snapshot); every table by default.
+    TableChoice tables;
     // Where the loaded model is saved as a snapshot when it loaded whole; empty: nowhere.
     QString saveSnapshot;
     // Told what the run is doing, on the run's own thread.

@@ -13,17 +13,27 @@
 
 namespace vorlan {
 
-std::unique_ptr<TDDatabase> Snapshot::Load(const QString& path) {
+std::unique_ptr<TDDatabase> Snapshot::Load(const QString& path, const TableChoice& choice) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw VorlanError(
             ErrorKind::Snapshot,
             QStringLiteral("Cannot read the snapshot \"%1\": %2").arg(path, file.errorString()));
-    return Parse(file.readAll(), path);
+    return Parse(file.readAll(), path, choice);
 }
 
-std::unique_ptr<TDDatabase> Snapshot::Parse(const QByteArray& json, const QString& sourceName) {
-    return BuildModel(ReadSnapshot(json, sourceName));
+std::unique_ptr<TDDatabase> Snapshot::Parse(const QByteArray& json, const QString& sourceName,
+                                            const TableChoice& choice) {
+    SnapshotData data = ReadSnapshot(json, sourceName);
+    QStringList schemas, names;
+    for (const SnapshotTable& table : data.tables) {
+        schemas << table.schema;
+        names << table.name;
+    }
+    choice.CheckEachPatternMatches(schemas, names);
+    data.tables.removeIf(
+        [&](const SnapshotTable& table) { return !choice.Chooses(table.schema, table.name); });
+    return BuildModel(data);
 }
 
 QByteArray Snapshot::ToJson(const TDDatabase& database) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/TableChoice.h"
 #include "model/Table_Model.h"
 
 #include <QString>
@@ -20,8 +21,11 @@ namespace Snapshot {
 // Builds the model with the calls of a live load (AddTable, AddField, AddKeyField for the column
 // named by primaryKey). Throws VorlanError naming the file and the line and column of a fault in the
 // JSON, or the file, table and column of a bad entry.
-std::unique_ptr<TDDatabase> Load(const QString& path);
-std::unique_ptr<TDDatabase> Parse(const QByteArray& json, const QString& sourceName);
+// Only the tables of choice become part of the model; a pattern that matches no table of the
+// snapshot is an error.
+std::unique_ptr<TDDatabase> Load(const QString& path, const TableChoice& choice = {});
+std::unique_ptr<TDDatabase> Parse(const QByteArray& json, const QString& sourceName,
+                                  const TableChoice& choice = {});
 
 void Save(const TDDatabase& database, const QString& path);
 QByteArray ToJson(const TDDatabase& database);

@@ -24,16 +24,19 @@ struct Outcome {
 
 // onLoaded(count) runs after each progress report, to change the server's fixture mid-load.
 Outcome Load(const CatalogServer& server, const QString& database, CatalogWay way,
-             const std::function<void(qsizetype)>& onLoaded = {}) {
+             const std::function<void(qsizetype)>& onLoaded = {}, const TableChoice& choice = {}) {
     Outcome outcome;
     const auto connection = server.Connect(database);
     const qint64 before = server.RequestsServed();
     try {
-        LoadTables(*connection, database, outcome.data, way, [&](qsizetype loaded, qsizetype total) {
-            outcome.progress.append({loaded, total});
-            if (onLoaded)
-                onLoaded(loaded);
-        });
+        LoadTables(
+            *connection, database, outcome.data, way,
+            [&](qsizetype loaded, qsizetype total) {
+                outcome.progress.append({loaded, total});
+                if (onLoaded)
+                    onLoaded(loaded);
+            },
+            choice);
     } catch (const VorlanError& error) {
         EXPECT_EQ(error.Kind(), ErrorKind::Connection);
         outcome.error = error.Message();
@@ -407,6 +410,46 @@ TEST(CatalogLoader, BulkWayUsesOneBatchPerHundredTables) {
             expected.append({i, count});
         EXPECT_EQ(bulk.progress, expected);
     }
+}
+
+// Only the chosen tables are read: a choice of a few out of many costs what those few cost, both
+// ways; a pattern that matches none of the database's tables ends the load before anything is read.
+TEST(CatalogLoader, OnlyTheChosenTablesAreRead) {
+    QJsonArray tables = NumberedTables(250);
+    QJsonObject other = tables[7].toObject();
+    other.insert(QStringLiteral("schema"), QStringLiteral("Sales"));
+    tables[7] = other;
+    const CatalogServer server(FixtureWith(QStringLiteral("Shop"), tables));
+    // T001 by name, Sales.T007 by its schema in another letter case, t200 chosen but excluded.
+    const TableChoice choice({Numbered(1), QStringLiteral("sales.*"), Numbered(200).toLower()},
+                             {QStringLiteral("dbo.*200")});
+    const Outcome bulk = Load(server, QStringLiteral("Shop"), CatalogWay::Bulk, {}, choice);
+    const Outcome byTable = Load(server, QStringLiteral("Shop"), CatalogWay::TableByTable, {}, choice);
+    ASSERT_EQ(bulk.error, QString());
+    QStringList names;
+    for (const SnapshotTable& table : bulk.data.tables)
+        names << table.ModelName();
+    EXPECT_EQ(names, (QStringList{Numbered(1), QStringLiteral("Sales.") + Numbered(7)}));
+    EXPECT_EQ(SnapshotText(bulk.data), SnapshotText(byTable.data));
+    EXPECT_EQ(bulk.requests, 2);
+    EXPECT_EQ(byTable.requests, 1 + 2 * 4);
+    EXPECT_EQ(bulk.progress, (QList<std::pair<qsizetype, qsizetype>>{{1, 2}, {2, 2}}));
+
+    // A mistyped pattern is the user's error, not the server's.
+    const auto connection = server.Connect(QStringLiteral("Shop"));
+    const qint64 before = server.RequestsServed();
+    SnapshotData data;
+    try {
+        LoadTables(*connection, QStringLiteral("Shop"), data, CatalogWay::Bulk, {},
+                   TableChoice({Numbered(1)}, {QStringLiteral("T9??")}));
+        ADD_FAILURE() << "no error";
+    } catch (const VorlanError& error) {
+        EXPECT_EQ(error.Kind(), ErrorKind::Other);
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("\"T9??\" matches no table")))
+            << error.Message().toStdString();
+    }
+    EXPECT_EQ(server.RequestsServed() - before, 1);
+    EXPECT_TRUE(data.tables.isEmpty());
 }
 
 // A table that cannot be read ends the load with its own message; the tables before it are loaded.

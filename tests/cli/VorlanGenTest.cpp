@@ -132,3 +132,33 @@ TEST(VorlanGen, DemoSchemaGivesTheWholeExpectedTree) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(TreeMatches(QStringLiteral(VORLAN_TESTS_DIR "/cases/demo/expected"), out));
 }
+
+// Only the chosen tables are generated, and the project lists them alone; a pattern that matches no
+// table is an error before anything is written.
+TEST(VorlanGen, TablesAndExcludeChooseWhatIsGenerated) {
+    const QString snapshot = QStringLiteral(VORLAN_TESTS_DIR "/cases/units-names/snapshot.json");
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const GenRun run = VorlanGen({QStringLiteral("--snapshot"), snapshot, QStringLiteral("--out"), out,
+                                  QStringLiteral("--tables"), QStringLiteral("customer,order*"),
+                                  QStringLiteral("--exclude"), QStringLiteral("dbo.customer,*_details")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QDir(out + QStringLiteral("/Model")).entryList(QDir::Files),
+              (QStringList{QStringLiteral("BaseModel.pas"), QStringLiteral("DZModelOrder_Details.pas"),
+                           QStringLiteral("DZModelSales_Customer.pas")}));
+    const QStringList projects = QDir(out).entryList({QStringLiteral("*.dpr")}, QDir::Files);
+    ASSERT_EQ(projects.size(), 1);
+    const QByteArray project = ReadFileBytes(out + u'/' + projects.front());
+    EXPECT_TRUE(project.contains("DZModelSales_Customer in 'Model\\DZModelSales_Customer.pas'"))
+        << project.data();
+    EXPECT_FALSE(project.contains("TwoIdentity"));
+
+    const QString untouched = dir.filePath(QStringLiteral("untouched"));
+    const GenRun mistyped =
+        VorlanGen({QStringLiteral("--snapshot"), snapshot, QStringLiteral("--out"), untouched,
+                   QStringLiteral("--tables"), QStringLiteral("Customer,Custmer")});
+    EXPECT_EQ(mistyped.exitCode, 1);
+    EXPECT_TRUE(mistyped.err.contains(QStringLiteral("\"Custmer\" matches no table")))
+        << mistyped.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(untouched));
+}

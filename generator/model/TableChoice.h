@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+namespace vorlan {
+
+// The tables a run generates: those whose name matches a pattern of the chosen ones (every table
+// when none is given) and no pattern of the excluded ones, which win. Patterns are globs ("*" any
+// run of characters, "?" one), matched without regard to letter case against a table's own name T
+// and against S.T, its schema S (dbo included) before it.
+class TableChoice {
+  public:
+    // Every table.
+    TableChoice() = default;
+    TableChoice(const QStringList& chosen, const QStringList& excluded);
+
+    bool Chooses(const QString& schema, const QString& name) const;
+    // Throws VorlanError naming the first pattern that matches none of the tables, so that a
+    // mistyped name is not taken for an empty choice. schemas[i] is the schema of names[i] (empty
+    // for dbo).
+    void CheckEachPatternMatches(const QStringList& schemas, const QStringList& names) const;
+
+  private:
+    struct Pattern {
+        QString text;
+        QRegularExpression expression;
+    };
+    static QList<Pattern> Compile(const QStringList& patterns);
+    static bool Matches(const Pattern& pattern, const QString& schema, const QString& name);
+
+    QList<Pattern> FChosen;
+    QList<Pattern> FExcluded;
+};
+
+} // namespace vorlan

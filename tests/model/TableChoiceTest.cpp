@@ -1,0 +1,59 @@
+#include "model/TableChoice.h"
+
+#include "model/VorlanError.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorlan;
+
+TEST(TableChoice, PatternsMatchTheNameOrSchemaAndNameInAnyCase) {
+    struct Case {
+        QStringList chosen;
+        QStringList excluded;
+        const char* schema;
+        const char* name;
+        bool chosenTable;
+    };
+    const Case cases[] = {
+        {{}, {}, "", "Orders", true},
+        {{"orders"}, {}, "", "Orders", true},
+        {{"dbo.orders"}, {}, "", "Orders", true},
+        {{"Sales.*"}, {}, "Sales", "Orders", true},
+        {{"Sales.*"}, {}, "", "Orders", false},
+        {{"Ord?rs"}, {}, "", "Orders", true},
+        {{"Ord?rs"}, {}, "", "Ordrs", false},
+        {{"*"}, {"*log"}, "", "AuditLog", false},
+        {{"*"}, {"*log"}, "", "Orders", true},
+        {{"Orders"}, {"Orders"}, "", "Orders", false},
+        {{"Order Details"}, {}, "", "order details", true},
+        {{"a[1]"}, {}, "", "A[1]", true},
+        {{"a[1]"}, {}, "", "A1", false},
+        {{"x/*"}, {}, "", "x/y", true},
+        {{"订单*"}, {}, "", "订单明细", true},
+        {{"person.*"}, {}, "Person", "Email.Address", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            TableChoice(c.chosen, c.excluded).Chooses(QString::fromUtf8(c.schema), QString::fromUtf8(c.name)),
+            c.chosenTable)
+            << c.chosen.join(u',').toStdString() << " / " << c.excluded.join(u',').toStdString() << " : "
+            << c.schema << "." << c.name;
+}
+
+TEST(TableChoice, APatternThatMatchesNoTableIsNamedInTheError) {
+    const QStringList schemas{QString(), QStringLiteral("Sales")};
+    const QStringList names{QStringLiteral("Orders"), QStringLiteral("Customers")};
+    TableChoice({QStringLiteral("orders"), QStringLiteral("sales.c*")}, {})
+        .CheckEachPatternMatches(schemas, names);
+    for (const TableChoice& choice :
+         {TableChoice({QStringLiteral("Order")}, {}), TableChoice({}, {QStringLiteral("dbo.Customers")})}) {
+        try {
+            choice.CheckEachPatternMatches(schemas, names);
+            ADD_FAILURE() << "no error";
+        } catch (const VorlanError& error) {
+            EXPECT_TRUE(error.Message().contains(QStringLiteral("matches no table")))
+                << error.Message().toStdString();
+        }
+    }
+    EXPECT_THROW(TableChoice({QString()}, {}), VorlanError);
+}

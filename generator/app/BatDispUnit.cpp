@@ -88,10 +88,10 @@ Tbatdispfrm::Tbatdispfrm(QWidget* parent) : QDialog(parent, kDialogBorder) {
     auto* closeBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
     closeBox->setGeometry(590, 170, 85, 28);
     btnclose = closeBox->button(QDialogButtonBox::Close);
-    for (QPushButton* button : {btnok, btnclose})
-        button->setAutoDefault(false);
+    // Enter anywhere else means "生成"; a focused button answers Enter itself.
+    btnok->setDefault(true);
 
-    SetKeyboardOrder({cbbdbname, Directorypath, btnBrowse, btnok, btnclose, chkmodel, chkBll, chkui});
+    SetKeyboardOrder({cbbdbname, chkmodel, chkBll, chkui, Directorypath, btnBrowse, btnok, btnclose});
 
     connect(cbbdbname, &QComboBox::currentIndexChanged, this, &Tbatdispfrm::cbbdbnameChange);
     connect(btnBrowse, &QToolButton::clicked, this, &Tbatdispfrm::BrowseClick);

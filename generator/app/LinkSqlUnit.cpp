@@ -1,9 +1,11 @@
 #include "app/LinkSqlUnit.h"
 
 #include "app/CenterOnScreen.h"
+#include "app/JobWait.h"
 #include "app/Prompts.h"
 #include "app/SharedConnection.h"
 #include "app/WindowLook.h"
+#include "catalog/CatalogConnection.h"
 #include "catalog/DBSql.h"
 #include "model/VorlanError.h"
 
@@ -12,7 +14,9 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <memory>
 
 namespace vorlan {
 
@@ -55,6 +59,25 @@ QLabel* RowLabel(const QString& text, int top, QWidget* buddy, QWidget* parent) 
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setBuddy(buddy);
     return label;
+}
+
+// What connect/test's job found: the connection it opened (none when opening failed), the server's
+// databases, and the error that ended it.
+struct LinkResult {
+    std::unique_ptr<CatalogConnection> connection;
+    QStringList databases;
+    QString error;
+};
+
+LinkResult OpenAndList(const QString& connectionString) {
+    LinkResult result;
+    try {
+        result.connection = std::make_unique<CatalogConnection>(connectionString);
+        result.databases = GetDatabases(*result.connection);
+    } catch (const VorlanError& error) {
+        result.error = error.Message();
+    }
+    return result;
 }
 
 } // namespace
@@ -104,13 +127,12 @@ TSQLLinkFrm::TSQLLinkFrm(SharedConnection& con1, QWidget* parent)
     btnOk = new QPushButton(QStringLiteral("确定"), this);
     btncancel = new QPushButton(QStringLiteral("取消"), this);
     const QList<QPushButton*> buttons{btnlink, btnOk, btncancel};
-    for (int i = 0; i < buttons.size(); ++i) {
-        // No button answers Enter: the dialog has no default button.
-        buttons[i]->setAutoDefault(false);
+    for (int i = 0; i < buttons.size(); ++i)
         buttons[i]->setGeometry(112 + 92 * i, 188, 80, 26);
-    }
+    // Enter anywhere else means OK; a focused button answers Enter itself.
+    btnOk->setDefault(true);
 
-    SetKeyboardOrder({cbbServer, cbbType, cbbDB, edtuser, edtpwd, btnlink, btnOk, btncancel});
+    SetKeyboardOrder({cbbServer, cbbType, edtuser, edtpwd, btnlink, cbbDB, btnOk, btncancel});
 
     connect(cbbType, &QComboBox::currentIndexChanged, this, &TSQLLinkFrm::cbbTypeChange);
     connect(btnlink, &QPushButton::clicked, this, &TSQLLinkFrm::btnlinkClick);
@@ -128,21 +150,32 @@ QString TSQLLinkFrm::FieldsLinkString() const {
 
 void TSQLLinkFrm::btnlinkClick() {
     sqllinkstr = FieldsLinkString();
-    try {
-        Fcon1.Open(sqllinkstr);
-    } catch (const VorlanError& error) {
-        ShowMessage(error.Message());
+    Fcon1.Close();
+    // Connecting may take up to the login time-out: it runs on a pool thread while the dialog
+    // paints but takes no input.
+    QFuture<LinkResult> job = QtConcurrent::run(OpenAndList, sqllinkstr);
+    {
+        const BusyWindow busy(*this);
+        FBusy = true;
+        const bool ended = WaitForJob(job);
+        FBusy = false;
+        if (!ended)
+            return;
+    }
+    LinkResult result = job.takeResult();
+    if (!result.connection) {
+        ShowMessage(result.error);
         return;
     }
+    Fcon1.Adopt(std::move(result.connection), sqllinkstr);
     cbbDB->clear();
     cbbDB->addItem(QStringLiteral("所有"));
     cbbDB->setCurrentIndex(-1);
-    try {
-        cbbDB->addItems(GetDatabases(Fcon1.Connection()));
-    } catch (const VorlanError& error) {
-        ShowMessage(error.Message());
+    if (!result.error.isEmpty()) {
+        ShowMessage(result.error);
         return;
     }
+    cbbDB->addItems(result.databases);
     cbbDB->setCurrentIndex(0);
 }
 
@@ -163,6 +196,12 @@ void TSQLLinkFrm::cbbTypeChange() {
     const bool sqlServer = cbbType->currentIndex() == static_cast<int>(Authentication::SqlServer);
     edtuser->setEnabled(sqlServer);
     edtpwd->setEnabled(sqlServer);
+}
+
+void TSQLLinkFrm::reject() {
+    // Escape and the close button wait for a running connect/test like every other input.
+    if (!FBusy)
+        QDialog::reject();
 }
 
 void TSQLLinkFrm::showEvent(QShowEvent* event) {

@@ -44,6 +44,7 @@ class TSQLLinkFrm : public QDialog {
     void btnlinkClick();
     void btnOkClick();
     void cbbTypeChange();
+    void reject() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -55,6 +56,8 @@ class TSQLLinkFrm : public QDialog {
     bool Linked() const;
 
     SharedConnection& Fcon1;
+    // A connect/test is running.
+    bool FBusy = false;
 };
 
 } // namespace vorlan

@@ -318,8 +318,13 @@ void TMainform::pmdbPopup() {
 void TMainform::AddDatabase(QTreeWidgetItem* server, const QString& constr, const QString& name) {
     const quint64 database = AddNode(server, name, Tdata{2, QString()})->data(0, SerialRole).toULongLong();
     const QFuture<TableList> job = StartLoadTable(AsyncLoadTableParam{constr, name, QString()});
-    if (!WaitForJob(job))
-        return;
+    {
+        // The window paints while the tables are listed, but a click made meanwhile must not start
+        // another command when the listing is over.
+        const BusyWindow busy(*this);
+        if (!WaitForJob(job))
+            return;
+    }
     const TableList tables = job.result();
     // Another command may have removed the database while the job ran: its result is of no use.
     QTreeWidgetItem* node = FindNode(database);

@@ -8,6 +8,12 @@ void SharedConnection::Open(const QString& connectionString) {
     FConnectionString = connectionString;
 }
 
+void SharedConnection::Adopt(std::unique_ptr<CatalogConnection> connection, const QString& connectionString) {
+    Close();
+    FConnection = std::move(connection);
+    FConnectionString = connectionString;
+}
+
 void SharedConnection::Close() {
     FConnection.reset();
     FConnectionString.clear();

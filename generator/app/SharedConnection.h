@@ -13,6 +13,8 @@ class SharedConnection {
   public:
     // Closes any open connection first; on failure it stays closed and the error is thrown.
     void Open(const QString& connectionString);
+    // Takes over a connection opened elsewhere (on a pool thread) with that string.
+    void Adopt(std::unique_ptr<CatalogConnection> connection, const QString& connectionString);
     void Close();
     bool IsOpen() const { return FConnection != nullptr; }
     // The string the open connection was made with; empty when closed.

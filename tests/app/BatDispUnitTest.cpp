@@ -4,6 +4,7 @@
 #include "app/RecordingPrompter.h"
 #include "support/QtPrinting.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -211,6 +212,49 @@ TEST(BatchDialogPlace, OpensCentredOnTheScreen) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QPoint off = dialog.frameGeometry().center() - dialog.screen()->availableGeometry().center();
     EXPECT_LE(off.manhattanLength(), 2);
+}
+
+TEST_F(BatchDialog, TabFollowsTheWindowTopToBottomAndLeftToRight) {
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.cbbdbname->setFocus();
+    const QList<QWidget*> order{dialog.chkmodel,  dialog.chkBll, dialog.chkui,    dialog.Directorypath,
+                                dialog.btnBrowse, dialog.btnok,  dialog.btnclose, dialog.cbbdbname};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    }
+    EXPECT_EQ(prompter.shown.size(), 0);
+}
+
+// Enter anywhere but on another button is "生成", with its checks and question; Escape closes.
+TEST_F(BatchDialog, EnterGeneratesAndEscapeCloses) {
+    struct Case {
+        QWidget* focus;
+        int key;
+        QStringList asked;
+        int result;
+    };
+    const QStringList question{QStringLiteral("请问|确定要生成吗？")};
+    const QList<Case> cases{
+        {dialog.cbbdbname, Qt::Key_Return, question, QDialog::Accepted},
+        {dialog.Directorypath, Qt::Key_Enter, question, QDialog::Accepted},
+        {dialog.chkui, Qt::Key_Return, question, QDialog::Accepted},
+        {dialog.Directorypath, Qt::Key_Escape, {}, QDialog::Rejected},
+        {dialog.chkmodel, Qt::Key_Escape, {}, QDialog::Rejected},
+    };
+    for (const Case& c : cases) {
+        dialog.setResult(-1);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        Pick(1);
+        prompter.shown.clear();
+        c.focus->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(c.key));
+        EXPECT_EQ(prompter.Texts(), c.asked) << c.focus->metaObject()->className();
+        EXPECT_EQ(dialog.result(), c.result) << c.focus->metaObject()->className();
+        EXPECT_FALSE(dialog.isVisible());
+    }
 }
 
 TEST_F(BatchDialog, CloseButtonCancels) {

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace vorlan {
@@ -115,18 +116,123 @@ TEST_F(LinkSqlDialog, OpensWithTheInitialFieldsInKeyboardOrder) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     dialog.cbbServer->setFocus();
-    const QList<QWidget*> order{dialog.cbbType, dialog.cbbDB, dialog.edtuser,   dialog.edtpwd,
-                                dialog.btnlink, dialog.btnOk, dialog.btncancel, dialog.cbbServer};
+    // The fields top to bottom, then connect/test, the database it lists, OK and Cancel.
+    const QList<QWidget*> order{dialog.cbbType, dialog.edtuser, dialog.edtpwd,    dialog.btnlink,
+                                dialog.cbbDB,   dialog.btnOk,   dialog.btncancel, dialog.cbbServer};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
     }
-    // Enter in the server name neither adds it to the list nor closes the dialog.
-    dialog.cbbServer->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(dialog.cbbServer->count(), 0);
-    EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(prompter.shown.size(), 0);
+}
+
+// Enter in any field is OK, which connects first; it never turns the typed server name into a list
+// entry. Escape cancels.
+TEST_F(LinkSqlDialog, EnterIsOkAndEscapeCancels) {
+    struct Case {
+        QWidget* focus;
+        int key;
+        QDialog::DialogCode result;
+    };
+    const QList<Case> cases{
+        {dialog.cbbServer, Qt::Key_Return, QDialog::Accepted},
+        {dialog.edtpwd, Qt::Key_Enter, QDialog::Accepted},
+        {dialog.cbbDB, Qt::Key_Return, QDialog::Accepted},
+        {dialog.edtuser, Qt::Key_Escape, QDialog::Rejected},
+        {dialog.btnOk, Qt::Key_Escape, QDialog::Rejected},
+    };
+    for (const Case& c : cases) {
+        con1.Close();
+        FillIn(shop.ServerName());
+        dialog.setResult(-1);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        c.focus->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(c.key));
+        EXPECT_EQ(dialog.result(), c.result) << c.focus->metaObject()->className();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(con1.IsOpen(), c.result == QDialog::Accepted);
+    }
+    EXPECT_EQ(dialog.cbbServer->count(), 0);
+    EXPECT_EQ(Databases(), shopDatabases);
+    EXPECT_EQ(prompter.Texts(), QStringList());
+}
+
+// A server that answers slowly: the dialog keeps painting while it waits but takes no input, and
+// clicks and keys given meanwhile do nothing, then or later. The outcome is that of a fast server.
+TEST_F(LinkSqlDialog, SlowServerKeepsTheDialogPaintingAndDropsInputGivenWhileWaiting) {
+    const FixtureSql slow(R"({"login": {"user": "sa", "password": "pw"}, "delayMs": 300,
+                              "databases": [{"name": "Slow"}]})");
+    struct Case {
+        QPushButton* button;
+        QString password;
+        std::string databases;
+        bool message;
+        // -1: the dialog stays open.
+        int result;
+    };
+    const QList<Case> cases{
+        {dialog.btnlink, QStringLiteral("pw"), "所有|Slow", false, -1},
+        // Refused after the wait: the error, the list of the last success kept.
+        {dialog.btnlink, QStringLiteral("wrong"), "所有|Slow", true, -1},
+        {dialog.btnOk, QStringLiteral("wrong"), "所有|Slow", true, -1},
+        // OK connects first, since the fields changed since the last test.
+        {dialog.btnOk, QStringLiteral("pw"), "所有|Slow", false, QDialog::Accepted},
+    };
+    const QList<QWidget*> inputs{dialog.cbbServer, dialog.cbbType, dialog.edtuser, dialog.edtpwd,
+                                 dialog.cbbDB,     dialog.btnlink, dialog.btnOk,   dialog.btncancel};
+    for (const Case& c : cases) {
+        const std::string name = c.button->text().toStdString() + " " + c.password.toStdString();
+        FillIn(slow.ServerName(), c.password);
+        dialog.setResult(-1);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        prompter.shown.clear();
+
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(10);
+        int ticksBeforeInput = 0;
+        QStringList enabledWhileWaiting;
+        bool waitCursor = false;
+        QTimer::singleShot(100, &dialog, [&] {
+            ticksBeforeInput = ticks;
+            for (QWidget* input : inputs) {
+                if (input->isEnabled())
+                    enabledWhileWaiting.append(QString::fromLatin1(input->metaObject()->className()));
+            }
+            waitCursor =
+                QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            QTest::mouseClick(dialog.btncancel, Qt::LeftButton);
+            QTest::mouseClick(dialog.btnlink, Qt::LeftButton);
+            QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+            dialog.close();
+        });
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const int served = slow.RequestsServed();
+        QTest::qWait(50);
+
+        EXPECT_GT(ticksBeforeInput, 0) << name;
+        EXPECT_EQ(enabledWhileWaiting, QStringList()) << name;
+        EXPECT_TRUE(waitCursor) << name;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << name;
+        EXPECT_EQ(slow.RequestsServed(), served) << name << ": a click made while waiting connected again";
+        EXPECT_EQ(dialog.result(), c.result) << name;
+        EXPECT_EQ(dialog.isVisible(), c.result != QDialog::Accepted) << name;
+        EXPECT_EQ(Databases(), c.databases) << name;
+        EXPECT_EQ(con1.IsOpen(), !c.message) << name;
+        ASSERT_EQ(prompter.shown.size(), c.message ? 1 : 0) << name;
+        if (c.message) {
+            EXPECT_TRUE(prompter.shown.front().text.contains(QStringLiteral("Login failed"))) << name;
+        }
+        for (QWidget* input : inputs) {
+            EXPECT_TRUE(input->isEnabled()) << name << " " << input->metaObject()->className();
+        }
+    }
 }
 
 TEST_F(LinkSqlDialog, WindowsAuthenticationDisablesLoginAndPasswordAndLeavesThemOutOfTheString) {

@@ -6,6 +6,7 @@
 #include "app/RecordingPrompter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,6 +147,52 @@ TEST_F(MainWindow, WindowTakesCommandsWhileAJobRunsAndAServerRemovedMeanwhileSta
     EXPECT_EQ(serversSeenWhileWaiting, 1);
     EXPECT_EQ(program->Outline(), QStringLiteral("数据库服务器\n"));
     EXPECT_EQ(prompter.Texts(), QStringList{QStringLiteral("提示|确定要注销吗？")});
+}
+
+// While a slow server's tables are listed the window keeps painting but takes no input: a double
+// click on the root made meanwhile neither shows its message then nor afterwards.
+TEST_F(MainWindow, AddingAServerKeepsTheWindowPaintingAndDropsClicksMadeMeanwhile) {
+    server.SetFixture(QByteArray(kServer).replace("\"login\"", "\"delayMs\": 150, \"login\""));
+    TMainform& window = *program->Mainform;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    int ticksBeforeClick = 0;
+    bool enabledWhileLoading = true;
+    bool waitCursor = false;
+    QTimer clickDuringTheLoad;
+    clickDuringTheLoad.setSingleShot(true);
+    QObject::connect(&clickDuringTheLoad, &QTimer::timeout, [&] {
+        ticksBeforeClick = ticks;
+        enabledWhileLoading = window.isEnabled();
+        waitCursor =
+            QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        const QPoint root = window.dbtree->visualItemRect(program->Node({kRootText})).center();
+        QTest::mouseDClick(window.dbtree->viewport(), Qt::LeftButton, {}, root);
+        QTest::mouseClick(window.menuBar(), Qt::LeftButton, {},
+                          window.menuBar()->actionGeometry(window.N2->menuAction()).center());
+    });
+    WhenModal(program->SQLLinkFrm.get(), [&] {
+        program->SQLLinkFrm->cbbServer->setEditText(server.ServerName());
+        program->SQLLinkFrm->edtpwd->setText(QStringLiteral("pw"));
+        ticker.start(10);
+        QObject::connect(program->SQLLinkFrm.get(), &QDialog::accepted, &clickDuringTheLoad,
+                         [&] { clickDuringTheLoad.start(50); });
+        QTest::mouseClick(program->SQLLinkFrm->btnOk, Qt::LeftButton);
+    });
+    window.Item_adddbClick();
+    QTest::qWait(50);
+    EXPECT_GT(ticksBeforeClick, 0);
+    EXPECT_FALSE(enabledWhileLoading);
+    EXPECT_TRUE(waitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(window.N2->isVisible());
+    EXPECT_EQ(program->Outline(), kShopOutline.arg(server.ServerName()));
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown[0].text.contains(QStringLiteral("not able to access the database")));
 }
 
 TEST_F(MainWindow, AddServerCancelledAddsNothing) {

@@ -124,7 +124,9 @@ TEST_F(MainWindow, AddServerListsEveryDatabaseWithItsTablesAndReportsTheOneThatF
     EXPECT_TRUE(program->Node({kRootText, server.ServerName(), QStringLiteral("Shop")})->isExpanded());
 }
 
-TEST_F(MainWindow, WindowTakesCommandsWhileAJobRunsAndAServerRemovedMeanwhileStaysRemoved) {
+// A server removed while its tables load (by the program itself: the window takes no user input
+// then) stays removed when the load ends.
+TEST_F(MainWindow, AServerRemovedWhileItsTablesLoadStaysRemoved) {
     server.SetFixture(QByteArray(kServer).replace("\"login\"", "\"delayMs\": 40, \"login\""));
     int serversSeenWhileWaiting = 0;
     QTimer removeDuringTheLoad;

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config python3 time
-  qt6-base-dev libicu-dev libgtest-dev libdtl-dev
+  qt6-base-dev qt6-translations-l10n libicu-dev libgtest-dev libdtl-dev
   libsimdjson-dev
   unixodbc-dev tdsodbc freetds-bin
   xvfb xauth fonts-wqy-zenhei

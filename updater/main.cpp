@@ -1,3 +1,4 @@
+#include "support/QtTranslations.h"
 #include "updater/RunUpdater.h"
 
 #include <QApplication>
@@ -6,5 +7,6 @@
 // the updater's own folder.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    vorlan::InstallQtTranslations();
     return vorlan::updater::RunUpdater(QCoreApplication::applicationDirPath());
 }

@@ -11,6 +11,7 @@ namespace vorlan {
 namespace {
 
 QString chosenFolder;
+QString chosenHelpFile;
 
 // An installed copy sits in .../bin with its help file in .../share/vorlan.
 QString InstalledHelpFile() {
@@ -43,8 +44,14 @@ void UseDataFolder(const QString& folder) {
 }
 
 QString HelpFile() {
+    if (!chosenHelpFile.isEmpty())
+        return chosenHelpFile;
     return IsInstalled() ? QFileInfo(InstalledHelpFile()).canonicalFilePath()
                          : ProgramFolder() + QStringLiteral("Note.txt");
+}
+
+void UseHelpFile(const QString& file) {
+    chosenHelpFile = file;
 }
 
 } // namespace vorlan

@@ -13,5 +13,7 @@ void UseDataFolder(const QString& folder);
 
 // Note.txt: beside the program, or in the shared data folder of an installed copy.
 QString HelpFile();
+// Uses file instead from now on (tests open a help file of their own this way).
+void UseHelpFile(const QString& file);
 
 } // namespace vorlan

@@ -22,13 +22,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #ifdef Q_OS_WIN
-#include <QDir>
 #include <QProcess>
 #endif
 #include <QSplitter>
@@ -206,6 +207,8 @@ QTreeWidgetItem* TMainform::AddNode(QTreeWidgetItem* parent, const QString& text
     node->setData(0, ValueRole, data.Value);
     node->setData(0, SerialRole, ++FNextSerial);
     node->setIcon(0, TreeImage(data.Level));
+    // Long server and database names are cut off by the narrow tree.
+    node->setToolTip(0, text);
     if (parent)
         parent->addChild(node);
     else
@@ -436,12 +439,14 @@ void TMainform::Item_CodebatchClick() {
     if (!WaitForJob(job))
         return;
     ProgressForm->close();
-    MessageBox(QStringLiteral("提示"), QStringLiteral("生成完成!"), QMessageBox::Information);
+    // A failed job is reported alone; the files it wrote before failing stay.
     try {
         ThrowIfFailed(job);
     } catch (const std::exception& error) {
         ShowError(ErrorText(error));
+        return;
     }
+    MessageBox(QStringLiteral("提示"), QStringLiteral("生成完成!"), QMessageBox::Information);
 }
 
 void TMainform::dbtreeDblClick() {
@@ -450,12 +455,23 @@ void TMainform::dbtreeDblClick() {
 }
 
 void TMainform::N20Click() {
+    const QString file = HelpFile();
+    if (!QFileInfo::exists(file)) {
+        MessageBox(QStringLiteral("提示"),
+                   QStringLiteral("无法打开帮助说明：找不到文件 %1").arg(QDir::toNativeSeparators(file)),
+                   QMessageBox::Warning);
+        return;
+    }
 #ifdef Q_OS_WIN
     // Windows users expect the help text in Notepad, whatever opens .txt files there.
-    if (QProcess::startDetached(QStringLiteral("notepad.exe"), {QDir::toNativeSeparators(HelpFile())}))
+    if (QProcess::startDetached(QStringLiteral("notepad.exe"), {QDir::toNativeSeparators(file)}))
         return;
 #endif
-    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile()));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+        MessageBox(QStringLiteral("提示"),
+                   QStringLiteral("无法打开帮助说明 %1：没有能打开文本文件的程序")
+                       .arg(QDir::toNativeSeparators(file)),
+                   QMessageBox::Warning);
 }
 
 void TMainform::N22Click() {

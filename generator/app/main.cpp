@@ -5,6 +5,7 @@
 #include "app/MainUnit.h"
 #include "app/ProgressUnit.h"
 #include "app/TreeImages.h"
+#include "support/QtTranslations.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorlan"));
     QApplication::setWindowIcon(vorlan::ProgramIcon());
+    vorlan::InstallQtTranslations();
 
     vorlan::TMainform Mainform;
     vorlan::TAboutBox AboutBox;

@@ -1,6 +1,7 @@
 #include "HttpTestServer.h"
 #include "TestFiles.h"
 #include "app/DBTreeStore.h"
+#include "app/DataFolder.h"
 #include "app/FixtureSql.h"
 #include "app/ProgramWindows.h"
 #include "app/RecordingPrompter.h"
@@ -21,7 +22,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 namespace vorlan {
@@ -345,12 +348,81 @@ TEST_F(MainWindow, TreeThatCannotBeWrittenIsReportedAndTheWindowStaysOpen) {
 }
 
 TEST_F(MainWindow, HelpOpensNoteTxt) {
+    const QString help = DataFile(QStringLiteral("Note.txt"));
+    QFile note(help);
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.close();
+    UseHelpFile(help);
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
     program->Mainform->N20->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    UseHelpFile(QString());
     ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_TRUE(catcher.opened[0].toLocalFile().endsWith(QStringLiteral("/Note.txt")));
+    EXPECT_EQ(catcher.opened[0].toLocalFile(), help);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+// Help that cannot be opened says why: a missing file names it, a desktop without a viewer for it
+// (the offscreen platform opens no documents) says so.
+TEST_F(MainWindow, HelpThatCannotBeOpenedSaysWhy) {
+    const QString present = DataFile(QStringLiteral("Note.txt"));
+    QFile note(present);
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.close();
+    const struct {
+        QString file;
+        QString says;
+    } cases[] = {
+        {DataFile(QStringLiteral("missing/Note.txt")), QStringLiteral("找不到文件")},
+        {present, QStringLiteral("没有能打开文本文件的程序")},
+    };
+    for (const auto& help : cases) {
+        prompter.shown.clear();
+        UseHelpFile(help.file);
+        program->Mainform->N20->trigger();
+        UseHelpFile(QString());
+        ASSERT_EQ(prompter.shown.size(), 1) << help.file.toStdString();
+        EXPECT_EQ(prompter.shown[0].caption, QStringLiteral("提示"));
+        EXPECT_EQ(prompter.shown[0].icon, QMessageBox::Warning);
+        EXPECT_TRUE(prompter.shown[0].text.contains(help.says)) << prompter.shown[0].text.toStdString();
+        EXPECT_TRUE(prompter.shown[0].text.contains(QDir::toNativeSeparators(help.file)))
+            << prompter.shown[0].text.toStdString();
+    }
+}
+
+// The narrow tree cuts long names off; hovering a node shows its whole text.
+TEST_F(MainWindow, EveryNodeShowsItsWholeTextAsTooltip) {
+    const QString host = server.ServerName();
+    const QString longName = QStringLiteral(" 销售部门正式数据库服务器（总部机房，只读副本）");
+    const QString connection = server.ConnectionString();
+    QFile file(DataFile(QStringLiteral("DBTree.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(WriteDBTree({{{0, {}},
+                             kRootText,
+                             {{{1, connection},
+                               host + longName,
+                               {{{2, {}}, QStringLiteral("Shop_Archive_Of_All_Years_Before_2020"), {}}}},
+                              {{1, connection}, host + longName + QStringLiteral("2"), {}}}}}));
+    file.close();
+    program = std::make_unique<ProgramWindows>(data.path());
+    AddServer();
+    program->Mainform->show();
+    QTreeWidget* tree = program->Mainform->dbtree;
+    tree->expandAll();
+    int nodes = 0;
+    for (QTreeWidgetItemIterator node(tree); *node; ++node, ++nodes)
+        EXPECT_EQ((*node)->toolTip(0), (*node)->text(0));
+    EXPECT_EQ(nodes, 1 + 2 + 1 + 8);
+
+    QTreeWidgetItem* second = program->Node({kRootText, host + longName + QStringLiteral("2")});
+    ASSERT_TRUE(second);
+    const QPoint place = tree->visualItemRect(second).center();
+    QTest::mouseMove(tree->viewport(), place);
+    QHelpEvent hover(QEvent::ToolTip, place, tree->viewport()->mapToGlobal(place));
+    QCoreApplication::sendEvent(tree->viewport(), &hover);
+    EXPECT_EQ(QToolTip::text(), host + longName + QStringLiteral("2"));
+    QToolTip::hideText();
 }
 
 TEST_F(MainWindow, UpdateCommandSaysWhenEverythingIsUpToDateAndIsSilentWhenTheServerFails) {
@@ -456,7 +528,7 @@ TEST_F(Generate, FromAServerNodeAsksForADatabaseUntilOneIsPicked) {
     EXPECT_FALSE(program->batdispfrm->chkmodel->isChecked());
 }
 
-TEST_F(Generate, AJobErrorIsReportedAfterTheDoneMessage) {
+TEST_F(Generate, AJobErrorIsReportedAloneWithoutTheDoneMessage) {
     server.SetFixture(R"({"login": {"user": "sa", "password": "pw"}, "databases": [
         {"name": "Shop", "tables": [{"name": "Orders", "fail": "Invalid object name 'Orders'.", "columns": [{"name": "C", "type": "int"}]}]}]})");
     Run({kRootText, server.ServerName(), QStringLiteral("Shop")}, [&](Tbatdispfrm& batch) {
@@ -465,13 +537,13 @@ TEST_F(Generate, AJobErrorIsReportedAfterTheDoneMessage) {
         batch.Directorypath->setText(DataFile(QStringLiteral("out")));
         QTest::mouseClick(batch.btnok, Qt::LeftButton);
     });
-    ASSERT_EQ(prompter.shown.size(), 4);
-    EXPECT_EQ(prompter.Texts().mid(0, 3),
-              (QStringList{QStringLiteral("提示|请选择输出路径"), QStringLiteral("请问|确定要生成吗？"),
-                           QStringLiteral("提示|生成完成!")}));
-    EXPECT_EQ(prompter.shown[3].icon, QMessageBox::Critical);
-    EXPECT_TRUE(prompter.shown[3].text.contains(QStringLiteral("Orders")))
-        << prompter.shown[3].text.toStdString();
+    ASSERT_EQ(prompter.shown.size(), 3);
+    EXPECT_EQ(prompter.Texts().mid(0, 2),
+              (QStringList{QStringLiteral("提示|请选择输出路径"), QStringLiteral("请问|确定要生成吗？")}));
+    EXPECT_EQ(prompter.shown[2].icon, QMessageBox::Critical);
+    EXPECT_TRUE(prompter.shown[2].text.contains(QStringLiteral("Orders")))
+        << prompter.shown[2].text.toStdString();
+    EXPECT_FALSE(program->ProgressForm->isVisible());
 }
 
 TEST_F(Generate, OutputFolderThatCannotBeCreatedIsReportedByTheJob) {
@@ -482,12 +554,32 @@ TEST_F(Generate, OutputFolderThatCannotBeCreatedIsReportedByTheJob) {
         batch.Directorypath->setText(DataFile(QStringLiteral("file/out")));
         QTest::mouseClick(batch.btnok, Qt::LeftButton);
     });
-    ASSERT_EQ(prompter.shown.size(), 3);
-    EXPECT_EQ(prompter.Texts().mid(0, 2),
-              (QStringList{QStringLiteral("请问|确定要生成吗？"), QStringLiteral("提示|生成完成!")}));
-    EXPECT_EQ(prompter.shown[2].icon, QMessageBox::Critical);
-    EXPECT_TRUE(prompter.shown[2].text.contains(QStringLiteral("file/out")))
-        << prompter.shown[2].text.toStdString();
+    ASSERT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(prompter.Texts().mid(0, 1), (QStringList{QStringLiteral("请问|确定要生成吗？")}));
+    EXPECT_EQ(prompter.shown[1].icon, QMessageBox::Critical);
+    EXPECT_TRUE(prompter.shown[1].text.contains(QStringLiteral("file/out")))
+        << prompter.shown[1].text.toStdString();
+}
+
+// A layer folder that cannot be written fails the job part-way: the error alone is shown and the
+// entity units written before it stay.
+TEST_F(Generate, AJobThatFailsPartWayKeepsTheFilesItWrote) {
+    const QString folder = DataFile(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile blocker(folder + QStringLiteral("/Bll"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Run({kRootText, server.ServerName(), QStringLiteral("Shop")}, [&](Tbatdispfrm& batch) {
+        batch.Directorypath->setText(folder);
+        QTest::mouseClick(batch.btnok, Qt::LeftButton);
+    });
+    ASSERT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(prompter.Texts()[0], QStringLiteral("请问|确定要生成吗？"));
+    EXPECT_EQ(prompter.shown[1].icon, QMessageBox::Critical);
+    EXPECT_TRUE(prompter.shown[1].text.contains(QStringLiteral("Bll")))
+        << prompter.shown[1].text.toStdString();
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Model/DZModelUsers.pas")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Shop.dpr")));
 }
 
 TEST_F(Generate, CancelledDialogStartsNoJob) {

@@ -4,14 +4,19 @@
 
 #include "app/FixtureSql.h"
 #include "app/ProgramWindows.h"
+#include "app/Prompts.h"
 #include "app/RecordingPrompter.h"
+#include "support/QtTranslations.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <cstdio>
 
@@ -43,6 +48,7 @@ bool Save(QWidget* window, const QString& path) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    vorlan::InstallQtTranslations();
     if (argc != 2) {
         std::fprintf(stderr, "usage: vorlan-screenshots OUTPUT_FOLDER\n");
         return 2;
@@ -63,16 +69,33 @@ int main(int argc, char* argv[]) {
         program.SQLLinkFrm->cbbServer->setEditText(server.ServerName());
         program.SQLLinkFrm->edtpwd->setText(QStringLiteral("pw"));
         QTest::mouseClick(program.SQLLinkFrm->btnlink, Qt::LeftButton);
+        QTest::qWait(200);
+        Save(program.SQLLinkFrm.get(), output + QStringLiteral("/connection-dialog.png"));
         QTest::mouseClick(program.SQLLinkFrm->btnOk, Qt::LeftButton);
     });
     main.Item_adddbClick();
     program.Select({vorlan::kRootText, server.ServerName(), QStringLiteral("Shop")});
     QTest::qWait(200);
-    bool saved = Save(&main, output + QStringLiteral("/main-window.png"));
+    bool saved = Save(&main, output + QStringLiteral("/main-window.png")) &&
+                 QFileInfo::exists(output + QStringLiteral("/connection-dialog.png"));
 
     vorlan::WhenModal(program.batdispfrm.get(), [&] {
         QTest::qWait(200);
         saved = Save(program.batdispfrm.get(), output + QStringLiteral("/batch-dialog.png")) && saved;
+        // The folder button opens the real folder chooser, in Chinese like every standard dialog.
+        vorlan::SetPrompter(nullptr);
+        bool chooserSaved = false;
+        QTimer::singleShot(300, [&] {
+            if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                chooser->resize(640, 400);
+                QTest::qWait(200);
+                chooserSaved = Save(chooser, output + QStringLiteral("/folder-chooser.png"));
+                chooser->reject();
+            }
+        });
+        QTest::mouseClick(program.batdispfrm->btnBrowse, Qt::LeftButton);
+        vorlan::SetPrompter(&prompter);
+        saved = chooserSaved && saved;
         program.batdispfrm->reject();
     });
     main.Item_CodebatchClick();

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -51,7 +52,7 @@ bool OutputFolderPasses(const QString& text) {
 Tbatdispfrm::Tbatdispfrm(QWidget* parent) : QDialog(parent, kDialogBorder) {
     setWindowTitle(QStringLiteral("代码批量生成"));
     setFont(WindowFont(QStringLiteral("宋体")));
-    setFixedSize(683, 206);
+    setFixedSize(683, 382);
 
     auto* databaseGroup = new QGroupBox(QStringLiteral("选择数据库"), this);
     databaseGroup->setGeometry(8, 8, 330, 92);
@@ -73,8 +74,17 @@ Tbatdispfrm::Tbatdispfrm(QWidget* parent) : QDialog(parent, kDialogBorder) {
         boxes[i]->setGeometry(16 + 104 * i, 40, 96, 22);
     }
 
+    auto* tablesGroup = new QGroupBox(QStringLiteral("选择数据表"), this);
+    tablesGroup->setGeometry(8, 106, 667, 170);
+    lstTables = new QListWidget(tablesGroup);
+    lstTables->setGeometry(16, 22, 540, 136);
+    btnAllTables = new QPushButton(QStringLiteral("全选"), tablesGroup);
+    btnAllTables->setGeometry(568, 22, 85, 26);
+    btnNoTables = new QPushButton(QStringLiteral("全不选"), tablesGroup);
+    btnNoTables->setGeometry(568, 56, 85, 26);
+
     auto* folderGroup = new QGroupBox(QStringLiteral("保存位置"), this);
-    folderGroup->setGeometry(8, 106, 667, 56);
+    folderGroup->setGeometry(8, 282, 667, 56);
     Directorypath = new QLineEdit(folderGroup);
     Directorypath->setGeometry(112, 22, 508, 22);
     Caption(QStringLiteral("工程输出目录："), 16, 22, folderGroup)->setBuddy(Directorypath);
@@ -83,24 +93,53 @@ Tbatdispfrm::Tbatdispfrm(QWidget* parent) : QDialog(parent, kDialogBorder) {
     btnBrowse->setGeometry(624, 21, 32, 24);
 
     btnok = new QPushButton(QStringLiteral("生成"), this);
-    btnok->setGeometry(496, 170, 85, 28);
+    btnok->setGeometry(496, 346, 85, 28);
     // A button box gives the close button the platform's own caption.
     auto* closeBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    closeBox->setGeometry(590, 170, 85, 28);
+    closeBox->setGeometry(590, 346, 85, 28);
     btnclose = closeBox->button(QDialogButtonBox::Close);
     // Enter anywhere else means "生成"; a focused button answers Enter itself.
     btnok->setDefault(true);
 
-    SetKeyboardOrder({cbbdbname, chkmodel, chkBll, chkui, Directorypath, btnBrowse, btnok, btnclose});
+    SetKeyboardOrder({cbbdbname, chkmodel, chkBll, chkui, lstTables, btnAllTables, btnNoTables, Directorypath,
+                      btnBrowse, btnok, btnclose});
 
     connect(cbbdbname, &QComboBox::currentIndexChanged, this, &Tbatdispfrm::cbbdbnameChange);
     connect(btnBrowse, &QToolButton::clicked, this, &Tbatdispfrm::BrowseClick);
+    connect(btnAllTables, &QPushButton::clicked, this, [this] { CheckAllTables(true); });
+    connect(btnNoTables, &QPushButton::clicked, this, [this] { CheckAllTables(false); });
     connect(btnok, &QPushButton::clicked, this, &Tbatdispfrm::btnokClick);
     connect(btnclose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tbatdispfrm::cbbdbnameChange() {
     Directorypath->setText(DataFolder() + cbbdbname->currentText());
+    lstTables->clear();
+    if (!TablesOf || cbbdbname->currentText().isEmpty())
+        return;
+    for (const QString& table : TablesOf(cbbdbname->currentText())) {
+        auto* item = new QListWidgetItem(table, lstTables);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+}
+
+void Tbatdispfrm::CheckAllTables(bool checked) {
+    for (int row = 0; row < lstTables->count(); ++row)
+        lstTables->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+QStringList Tbatdispfrm::CheckedTables() const {
+    QStringList checked;
+    for (int row = 0; row < lstTables->count(); ++row)
+        if (lstTables->item(row)->checkState() == Qt::Checked)
+            checked << lstTables->item(row)->text();
+    return checked;
+}
+
+QStringList Tbatdispfrm::ChosenTables() const {
+    const QStringList checked = CheckedTables();
+    return checked.size() == lstTables->count() ? QStringList() : checked;
 }
 
 void Tbatdispfrm::btnokClick() {
@@ -111,6 +150,11 @@ void Tbatdispfrm::btnokClick() {
     }
     if (cbbdbname->currentText().isEmpty()) {
         MessageBox(QStringLiteral("提示"), QStringLiteral("请选择数据库"), QMessageBox::Warning);
+        return;
+    }
+    // A database whose tables are all unchecked would generate nothing.
+    if (lstTables->count() > 0 && CheckedTables().isEmpty()) {
+        MessageBox(QStringLiteral("提示"), QStringLiteral("请选择数据表"), QMessageBox::Warning);
         return;
     }
     // A folder that cannot be made is reported by the generation job, which writes into it.

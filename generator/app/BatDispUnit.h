@@ -4,11 +4,14 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QToolButton;
 
@@ -18,9 +21,9 @@ namespace vorlan {
 // drive ("C:", optionally after "\\?\"), elsewhere an absolute path; never a network path.
 bool OutputFolderPasses(const QString& text);
 
-// The batch generation dialog: the database to generate, the output folder and the layers. The
-// main window fills lblCurrentServer and cbbdbname before showing it and, after OK, reads
-// cbbdbname's and Directorypath's texts and Layers().
+// The batch generation dialog: the database to generate, its tables, the output folder and the
+// layers. The main window fills lblCurrentServer and cbbdbname and sets TablesOf before showing it
+// and, after OK, reads cbbdbname's and Directorypath's texts, Layers() and ChosenTables().
 class Tbatdispfrm : public QDialog {
     Q_OBJECT
 
@@ -38,18 +41,28 @@ class Tbatdispfrm : public QDialog {
     QCheckBox* chkmodel;
     QCheckBox* chkBll;
     QCheckBox* chkui;
+    // The chosen database's tables, each with a check box, all checked when the database is chosen.
+    QListWidget* lstTables;
+    QPushButton* btnAllTables;
+    QPushButton* btnNoTables;
+    // The tables of a database as the tree lists them.
+    std::function<QStringList(const QString& database)> TablesOf;
 
     // The output folder becomes the program's folder plus the database name.
     void cbbdbnameChange();
     void btnokClick();
     // The layers ticked now.
     GenerationLayers Layers() const;
+    // The tables checked now; empty when every table is, so that the whole database is generated.
+    QStringList ChosenTables() const;
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
     void BrowseClick();
+    void CheckAllTables(bool checked);
+    QStringList CheckedTables() const;
 };
 
 } // namespace vorlan

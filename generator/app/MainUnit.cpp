@@ -413,6 +413,15 @@ void TMainform::Item_CodebatchClick() {
         database = selected->parent()->text(0);
 
     batdispfrm->lblCurrentServer->setText(server->text(0));
+    // The dialog lists the chosen database's tables as the tree has them.
+    batdispfrm->TablesOf = [server](const QString& name) {
+        QStringList tables;
+        for (int child = 0; child < server->childCount(); ++child)
+            if (server->child(child)->text(0) == name)
+                for (int table = 0; table < server->child(child)->childCount(); ++table)
+                    tables << server->child(child)->child(table)->text(0);
+        return tables;
+    };
     batdispfrm->cbbdbname->clear();
     for (int child = 0; child < server->childCount(); ++child)
         batdispfrm->cbbdbname->addItem(server->child(child)->text(0));
@@ -430,7 +439,7 @@ void TMainform::Item_CodebatchClick() {
         return;
 
     const AsyncLoadTableParam param{constr, batdispfrm->cbbdbname->currentText(),
-                                    batdispfrm->Directorypath->text()};
+                                    batdispfrm->Directorypath->text(), batdispfrm->ChosenTables()};
     const QFuture<void> job = StartMakeCode(param, batdispfrm->Layers());
     ProgressForm->lblNote->setText(QStringLiteral("正在生成，请稍等..."));
     ProgressForm->show();

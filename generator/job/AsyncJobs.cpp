@@ -15,6 +15,8 @@ void AsyncMakeCode(const AsyncLoadTableParam& Arg, const GenerationLayers& layer
     request.source = ServerSource{Arg.constr, Arg.dbname};
     request.outputFolder = Arg.filePath;
     request.layers = layers;
+    if (!Arg.tables.isEmpty())
+        request.tables = TableChoice::Named(Arg.tables);
     RunGeneration(request);
 }
 

@@ -14,6 +14,8 @@ struct AsyncLoadTableParam {
     QString constr;
     QString dbname;
     QString filePath;
+    // The generation job's tables by their names in the table list; empty: every table.
+    QStringList tables = {};
 };
 
 // The generation job: loads dbname from the server and writes the chosen layers into filePath,

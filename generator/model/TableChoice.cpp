@@ -37,7 +37,22 @@ QList<TableChoice::Pattern> TableChoice::Compile(const QStringList& patterns) {
     return compiled;
 }
 
-bool TableChoice::Matches(const Pattern& pattern, const QString& schema, const QString& name) {
+TableChoice TableChoice::Named(const QStringList& modelNames) {
+    TableChoice choice;
+    choice.FByModelName = true;
+    for (const QString& name : modelNames)
+        choice.FChosen.append(Pattern{
+            name, QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(name)))});
+    return choice;
+}
+
+QString TableChoice::ModelName(const QString& schema, const QString& name) {
+    return schema.isEmpty() ? name : schema + u'.' + name;
+}
+
+bool TableChoice::Matches(const Pattern& pattern, const QString& schema, const QString& name) const {
+    if (FByModelName)
+        return pattern.expression.match(ModelName(schema, name)).hasMatch();
     const QString qualified = (schema.isEmpty() ? QStringLiteral("dbo") : schema) + u'.' + name;
     return pattern.expression.match(name).hasMatch() || pattern.expression.match(qualified).hasMatch();
 }
@@ -55,9 +70,13 @@ void TableChoice::CheckEachPatternMatches(const QStringList& schemas, const QStr
             bool matched = false;
             for (qsizetype i = 0; i < names.size() && !matched; ++i)
                 matched = Matches(pattern, schemas.value(i), names[i]);
-            if (!matched)
-                throw VorlanError(QStringLiteral("The table pattern \"%1\" matches no table of the database.")
-                                      .arg(pattern.text));
+            if (matched)
+                continue;
+            if (FByModelName)
+                throw VorlanError(
+                    QStringLiteral("The table \"%1\" is no longer in the database.").arg(pattern.text));
+            throw VorlanError(QStringLiteral("The table pattern \"%1\" matches no table of the database.")
+                                  .arg(pattern.text));
         }
 }
 

@@ -16,6 +16,9 @@ class TableChoice {
     // Every table.
     TableChoice() = default;
     TableChoice(const QStringList& chosen, const QStringList& excluded);
+    // Exactly the tables of these model names ("T" for dbo, "S.T" otherwise), letter case and all,
+    // as a list of the database's tables names them.
+    static TableChoice Named(const QStringList& modelNames);
 
     bool Chooses(const QString& schema, const QString& name) const;
     // Throws VorlanError naming the first pattern that matches none of the tables, so that a
@@ -29,10 +32,13 @@ class TableChoice {
         QRegularExpression expression;
     };
     static QList<Pattern> Compile(const QStringList& patterns);
-    static bool Matches(const Pattern& pattern, const QString& schema, const QString& name);
+    static QString ModelName(const QString& schema, const QString& name);
+    bool Matches(const Pattern& pattern, const QString& schema, const QString& name) const;
 
     QList<Pattern> FChosen;
     QList<Pattern> FExcluded;
+    // Set for a choice by model names: matched exactly against a table's model name.
+    bool FByModelName = false;
 };
 
 } // namespace vorlan

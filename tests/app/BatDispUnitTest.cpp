@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -69,7 +70,7 @@ class BatchDialog : public ::testing::Test {
 
 TEST_F(BatchDialog, HasItsCaptionsAndAllLayersTicked) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("代码批量生成"));
-    EXPECT_EQ(dialog.size(), QSize(683, 206));
+    EXPECT_EQ(dialog.size(), QSize(683, 382));
     EXPECT_EQ(dialog.font().family(), QStringLiteral("宋体"));
     EXPECT_EQ(dialog.font().pixelSize(), 12);
     EXPECT_EQ(dialog.btnok->text(), QStringLiteral("生成"));
@@ -218,8 +219,10 @@ TEST_F(BatchDialog, TabFollowsTheWindowTopToBottomAndLeftToRight) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     dialog.cbbdbname->setFocus();
-    const QList<QWidget*> order{dialog.chkmodel,  dialog.chkBll, dialog.chkui,    dialog.Directorypath,
-                                dialog.btnBrowse, dialog.btnok,  dialog.btnclose, dialog.cbbdbname};
+    const QList<QWidget*> order{dialog.chkmodel,      dialog.chkBll,       dialog.chkui,
+                                dialog.lstTables,     dialog.btnAllTables, dialog.btnNoTables,
+                                dialog.Directorypath, dialog.btnBrowse,    dialog.btnok,
+                                dialog.btnclose,      dialog.cbbdbname};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -499,6 +500,37 @@ TEST_F(Generate, FromATableNodeWritesItsDatabaseIntoTheProposedFolder) {
     for (const char* file : {"Model/BaseModel.pas", "Model/DZModelUsers.pas", "Bll/BLLOrders.pas",
                              "Bll/BLLSales_Orders.pas", "UnitQueryUsers.dfm", "Shop.dpr"})
         EXPECT_TRUE(QFile::exists(folder + QLatin1Char('/') + QLatin1String(file))) << file;
+}
+
+// The dialog lists the chosen database's tables, all checked; only the checked ones are generated,
+// and none checked is refused.
+TEST_F(Generate, OnlyTheCheckedTablesAreGenerated) {
+    const QString folder = DataFile(QStringLiteral("Shop"));
+    Run({kRootText, server.ServerName(), QStringLiteral("Shop")}, [&](Tbatdispfrm& batch) {
+        QStringList listed;
+        for (int row = 0; row < batch.lstTables->count(); ++row) {
+            listed << batch.lstTables->item(row)->text();
+            EXPECT_EQ(batch.lstTables->item(row)->checkState(), Qt::Checked);
+        }
+        EXPECT_EQ(listed, (QStringList{QStringLiteral("Orders"), QStringLiteral("Sales.Orders"),
+                                       QStringLiteral("Users")}));
+        EXPECT_EQ(batch.ChosenTables(), QStringList());
+        QTest::mouseClick(batch.btnNoTables, Qt::LeftButton);
+        QTest::mouseClick(batch.btnok, Qt::LeftButton);
+        EXPECT_TRUE(batch.isVisible());
+        QTest::mouseClick(batch.btnAllTables, Qt::LeftButton);
+        batch.lstTables->item(0)->setCheckState(Qt::Unchecked);
+        EXPECT_EQ(batch.ChosenTables(),
+                  (QStringList{QStringLiteral("Sales.Orders"), QStringLiteral("Users")}));
+        QTest::mouseClick(batch.btnok, Qt::LeftButton);
+    });
+    EXPECT_EQ(prompter.Texts(),
+              (QStringList{QStringLiteral("提示|请选择数据表"), QStringLiteral("请问|确定要生成吗？"),
+                           QStringLiteral("提示|生成完成!")}));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Model/DZModelUsers.pas")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Bll/BLLSales_Orders.pas")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Bll/BLLOrders.pas")));
+    EXPECT_FALSE(test::ReadFile(folder + QStringLiteral("/Shop.dpr")).contains("BLLOrders in"));
 }
 
 TEST_F(Generate, FromAServerNodeAsksForADatabaseUntilOneIsPicked) {

@@ -57,3 +57,25 @@ TEST(TableChoice, APatternThatMatchesNoTableIsNamedInTheError) {
     }
     EXPECT_THROW(TableChoice({QString()}, {}), VorlanError);
 }
+
+// A choice of tables from a list names them exactly: letter case counts (a case-sensitive database
+// may hold both), "*" is a character, and a table of a schema is named "S.T".
+TEST(TableChoice, NamedTablesMatchTheirModelNamesExactly) {
+    const TableChoice choice = TableChoice::Named(
+        {QStringLiteral("orders"), QStringLiteral("a*b"), QStringLiteral("Sales.Customer")});
+    EXPECT_TRUE(choice.Chooses(QString(), QStringLiteral("orders")));
+    EXPECT_FALSE(choice.Chooses(QString(), QStringLiteral("Orders")));
+    EXPECT_TRUE(choice.Chooses(QString(), QStringLiteral("a*b")));
+    EXPECT_FALSE(choice.Chooses(QString(), QStringLiteral("axb")));
+    EXPECT_TRUE(choice.Chooses(QStringLiteral("Sales"), QStringLiteral("Customer")));
+    EXPECT_FALSE(choice.Chooses(QString(), QStringLiteral("Customer")));
+    try {
+        choice.CheckEachPatternMatches({QString(), QString()},
+                                       {QStringLiteral("orders"), QStringLiteral("a*b")});
+        ADD_FAILURE() << "no error";
+    } catch (const VorlanError& error) {
+        EXPECT_TRUE(
+            error.Message().contains(QStringLiteral("\"Sales.Customer\" is no longer in the database")))
+            << error.Message().toStdString();
+    }
+}

@@ -11,6 +11,7 @@ packages=(
   fp-compiler fp-units-fcl fp-units-db
   clang libclang-rt-14-dev
   libsodium-dev minisign
+  libgit2-dev
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
 )
 

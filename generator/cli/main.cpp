@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -52,6 +53,8 @@ GenerationRequest Request(const QCommandLineParser& options) {
         throw VorlanError(ErrorKind::Other, QStringLiteral("Give the output folder with --out DIR."));
     if (options.isSet(QStringLiteral("diff")) && !options.isSet(QStringLiteral("check")))
         throw VorlanError(ErrorKind::Other, QStringLiteral("--diff goes with --check."));
+    if (options.isSet(QStringLiteral("diff")) && options.isSet(QStringLiteral("keep-edits")))
+        throw VorlanError(ErrorKind::Other, QStringLiteral("--diff does not go with --keep-edits."));
     GenerationRequest request;
     if (server)
         request.source = ServerSource{
@@ -63,6 +66,7 @@ GenerationRequest Request(const QCommandLineParser& options) {
     request.layers = GenerationLayers::Parse(options.value(QStringLiteral("layers")));
     request.codePage = options.value(QStringLiteral("encoding"));
     request.saveSnapshot = options.value(QStringLiteral("save-snapshot"));
+    request.keepEdits = options.isSet(QStringLiteral("keep-edits"));
     const auto patterns = [&](const char* option) {
         const QString name = QString::fromLatin1(option);
         return options.isSet(name) ? options.value(name).split(u',') : QStringList();
@@ -81,11 +85,58 @@ int PrintDatabases(const QCommandLineParser& options) {
     return 0;
 }
 
+// 0: done; 3: done, with files left for the user (conflicting or unreadable), listed.
 int Generate(const GenerationRequest& request) {
-    RunGeneration(request);
+    const GenerationOutcome outcome = RunGeneration(request);
     Print(stdout, QStringLiteral("Generated files written to %1")
                       .arg(QDir::toNativeSeparators(QFileInfo(request.outputFolder).absoluteFilePath())));
-    return 0;
+    for (const QString& path : outcome.gone)
+        Print(stderr, QStringLiteral("gone       ") + path);
+    for (const QString& path : outcome.unreadable)
+        Print(stderr, QStringLiteral("unreadable ") + path);
+    for (const QString& path : outcome.conflicting)
+        Print(stderr, QStringLiteral("conflict   ") + path);
+    return outcome.conflicting.isEmpty() && outcome.unreadable.isEmpty() ? 0 : 3;
+}
+
+// 0: nothing to write; 1: files to write or merge; 3: some would conflict or cannot be read.
+int CheckMerges(const GenerationRequest& request) {
+    const QList<KeptFile> files = CheckKeepingEdits(request);
+    bool conflicts = false;
+    for (const KeptFile& file : files) {
+        QString line;
+        switch (file.kind) {
+        case KeptFile::Kind::Written:
+            line = QStringLiteral("write      ");
+            break;
+        case KeptFile::Kind::Merged:
+            line = QStringLiteral("merge      ");
+            break;
+        case KeptFile::Kind::Conflicting:
+            line = QStringLiteral("conflict   ");
+            conflicts = true;
+            break;
+        case KeptFile::Kind::Unreadable:
+            line = QStringLiteral("unreadable ");
+            conflicts = true;
+            break;
+        case KeptFile::Kind::Gone:
+            line = QStringLiteral("gone       ");
+            break;
+        }
+        line += file.path;
+        if (!file.reason.isEmpty())
+            line += QStringLiteral(": ") + file.reason;
+        Print(stdout, line);
+    }
+    const bool changes = std::any_of(files.begin(), files.end(), [](const KeptFile& file) {
+        return file.kind == KeptFile::Kind::Written || file.kind == KeptFile::Kind::Merged;
+    });
+    if (conflicts)
+        return 3;
+    if (!changes)
+        Print(stderr, QStringLiteral("Up to date."));
+    return changes ? 1 : 0;
 }
 
 // 0: the folder holds what would be generated; 1: files to add or change, listed.
@@ -127,8 +178,11 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("check"),
          QStringLiteral(
              "Write nothing; list the files that would be added or changed. Exit code 0: up to date, "
-             "1: not, 2: error.")},
+             "1: not, 2: error; with --keep-edits, 3: some files would conflict.")},
         {QStringLiteral("diff"), QStringLiteral("With --check: show a unified diff of each changed file.")},
+        {QStringLiteral("keep-edits"),
+         QStringLiteral("Keep your edits to the generated files: merge them into the new files. Exit code 3: "
+                        "done, with the conflicting files listed.")},
         {QStringLiteral("connection"),
          QStringLiteral("Generate from a server: its OLE DB connection string, e.g. \"Provider=SQLOLEDB.1;"
                         "Data Source=host,1433;User ID=user;Password=secret\" (or set VORLAN_CONNECTION)."),
@@ -155,6 +209,8 @@ int main(int argc, char* argv[]) {
         if (options.isSet(QStringLiteral("list-databases")))
             return PrintDatabases(options);
         const GenerationRequest request = Request(options);
+        if (check && request.keepEdits)
+            return CheckMerges(request);
         return check ? Check(request, options.isSet(QStringLiteral("diff"))) : Generate(request);
     } catch (const VorlanError& error) {
         Print(stderr, QStringLiteral("vorlan-gen: ") + error.Message());

@@ -87,20 +87,54 @@ void Emit(TDDatabase& database, const GenerationRequest& request, const AnsiEnco
         EmitFiles(database.MakeProjectUnit(), encoder, sink);
     }
 }
+
+// Only a run that generated every file can tell which files of earlier runs are gone.
+bool GeneratesEverything(const GenerationRequest& request, const Loaded& loaded) {
+    const GenerationLayers& layers = request.layers;
+    return !loaded.error && layers.model && layers.bll && layers.ui && request.tables.ChoosesEvery();
+}
+
+QList<KeptFile> EmitKeepingEdits(const GenerationRequest& request, const Loaded& loaded,
+                                 const AnsiEncoder& encoder, const QString& out, bool dryRun) {
+    MergingWriter writer(out, dryRun);
+    Emit(*loaded.model, request, encoder, writer);
+    if (GeneratesEverything(request, loaded))
+        writer.ListGone();
+    return writer.Files();
+}
+
+GenerationOutcome Outcome(const QList<KeptFile>& files) {
+    GenerationOutcome outcome;
+    for (const KeptFile& file : files) {
+        if (file.kind == KeptFile::Kind::Conflicting)
+            outcome.conflicting.append(file.path);
+        else if (file.kind == KeptFile::Kind::Unreadable)
+            outcome.unreadable.append(file.path + QStringLiteral(": ") + file.reason);
+        else if (file.kind == KeptFile::Kind::Gone)
+            outcome.gone.append(file.path);
+    }
+    return outcome;
+}
 } // namespace
 
-void RunGeneration(const GenerationRequest& request) {
+GenerationOutcome RunGeneration(const GenerationRequest& request) {
     const AnsiEncoder encoder(request.codePage);
     const QString out = QFileInfo(request.outputFolder).absoluteFilePath();
     const Loaded loaded = LoadModel(request, out);
+    GenerationOutcome outcome;
     if (loaded.model) {
         CheckOutputNames(*loaded.model, request.layers);
         FolderWriter::EnsureFolder(out);
-        FolderWriter writer(out);
-        Emit(*loaded.model, request, encoder, writer);
+        if (request.keepEdits) {
+            outcome = Outcome(EmitKeepingEdits(request, loaded, encoder, out, false));
+        } else {
+            FolderWriter writer(out);
+            Emit(*loaded.model, request, encoder, writer);
+        }
     }
     if (loaded.error)
         std::rethrow_exception(loaded.error);
+    return outcome;
 }
 
 QList<TreeDifference> CheckGeneration(const GenerationRequest& request, bool withDiffs) {
@@ -113,6 +147,16 @@ QList<TreeDifference> CheckGeneration(const GenerationRequest& request, bool wit
     TreeComparison comparison(out, encoder, withDiffs);
     Emit(*loaded.model, request, encoder, comparison);
     return comparison.Differences();
+}
+
+QList<KeptFile> CheckKeepingEdits(const GenerationRequest& request) {
+    const AnsiEncoder encoder(request.codePage);
+    const QString out = QFileInfo(request.outputFolder).absoluteFilePath();
+    const Loaded loaded = LoadModel(request, out);
+    if (loaded.error)
+        std::rethrow_exception(loaded.error);
+    CheckOutputNames(*loaded.model, request.layers);
+    return EmitKeepingEdits(request, loaded, encoder, out, true);
 }
 
 } // namespace vorlan

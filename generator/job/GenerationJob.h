@@ -4,6 +4,7 @@
 #include "job/GenerationLayers.h"
 #include "model/TableChoice.h"
 #include "output/AnsiEncoder.h"
+#include "output/MergingWriter.h"
 #include "output/TreeComparison.h"
 
 #include <QList>
@@ -36,6 +37,9 @@ struct GenerationRequest {
     QString codePage = QString::fromLatin1(AnsiEncoder::DefaultCodePage);
     // The tables to generate (and read, and save as a snapshot); every table by default.
     TableChoice tables;
+    // Keep the user's edits to the files of earlier runs that kept them: merge them into the new
+    // files (see MergingWriter) instead of replacing them.
+    bool keepEdits = false;
     // Where the loaded model is saved as a snapshot when it loaded whole; empty: nowhere.
     QString saveSnapshot;
     // Told what the run is doing, on the run's own thread.
@@ -44,17 +48,31 @@ struct GenerationRequest {
     std::function<void(qsizetype, qsizetype)> tablesLoaded;
 };
 
+// What a run keeping edits left for the user to look at.
+struct GenerationOutcome {
+    // Written with conflict markers, or still holding those of an earlier run.
+    QStringList conflicting;
+    // Left as they were because they or their bases could not be read: "path: reason".
+    QStringList unreadable;
+    // Files of earlier runs that this one no longer generates, left as they were. Listed only by a
+    // run of every table and layer that loaded whole.
+    QStringList gone;
+};
+
 // Loads the model and writes the files of the chosen layers into the output folder, in the fixed
 // order: entity units, logic units, forms and data module, project (with entity and logic units
 // only). Errors are thrown as VorlanError; files written before one stay. A server's database that
 // fails part-way is still generated from the tables loaded before the failure, and then its error
 // is thrown, unless writing fails, whose error then takes its place. A failure before the database
-// could be opened generates nothing.
-void RunGeneration(const GenerationRequest& request);
+// could be opened generates nothing. Without keepEdits the outcome is empty.
+GenerationOutcome RunGeneration(const GenerationRequest& request);
 
 // Loads the model and builds the same files in memory, and compares them with the output folder,
 // writing nothing: the files that would be added or changed, in the order they would be written.
 // A model that does not load whole is an error.
 QList<TreeDifference> CheckGeneration(const GenerationRequest& request, bool withDiffs);
+
+// The same for a run keeping edits: what it would write, merge, find conflicting, unreadable or gone.
+QList<KeptFile> CheckKeepingEdits(const GenerationRequest& request);
 
 } // namespace vorlan

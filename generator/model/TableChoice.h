@@ -21,6 +21,8 @@ class TableChoice {
     static TableChoice Named(const QStringList& modelNames);
 
     bool Chooses(const QString& schema, const QString& name) const;
+    // Chooses every table, whatever their names.
+    bool ChoosesEvery() const { return FChosen.isEmpty() && FExcluded.isEmpty(); }
     // Throws VorlanError naming the first pattern that matches none of the tables, so that a
     // mistyped name is not taken for an empty choice. schemas[i] is the schema of names[i] (empty
     // for dbo).

@@ -1,0 +1,225 @@
+#include "cli/GenProcess.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace vorlan;
+
+namespace {
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
+}
+
+QByteArray BytesOf(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+QMap<QString, QByteArray> TreeBytes(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), BytesOf(path));
+    }
+    return files;
+}
+
+const QByteArray kUsers = R"({ "name": "Users", "primaryKey": "ID", "columns": [
+    { "name": "ID", "type": 14, "size": 4 }, { "name": "Name", "type": 1, "size": 50 } )";
+const QByteArray kOrders = R"({ "name": "Orders", "primaryKey": "OrderID", "columns": [
+    { "name": "OrderID", "type": 14, "size": 4 }, { "name": "Total", "type": 6, "size": 8 } ] })";
+const QByteArray kEmail = R"(, { "name": "Email", "type": 1, "size": 80 } )";
+
+QByteArray Shop(bool withEmail, bool withOrders = true) {
+    return R"({ "database": "Shop", "tables": [ )" + kUsers + (withEmail ? kEmail : QByteArray()) + "] } " +
+           (withOrders ? ", " + kOrders : QByteArray()) + " ] }";
+}
+
+// The user's edits: one in a form unit, one in an entity unit, each a few lines from where a new
+// column changes them.
+const QByteArray kFormLine = "  {PrivateFunction}\r\n";
+const QByteArray kFormEdit = "  {PrivateFunction}\r\n    FCount: Integer;\r\n";
+const QByteArray kModelLine = "Uses SysUtils,Classes,DB,BaseModel;\r\n";
+const QByteArray kModelEdit = "Uses SysUtils,Classes,DB,BaseModel,Math;\r\n";
+// A line the new column's field is added right after.
+const QByteArray kNameField = "  FName:TDZModel;\r\n";
+const QByteArray kNameFieldEdit = "  FName:TDZModel; // mine\r\n";
+
+} // namespace
+
+// A snapshot of two tables and, in "out", the tree a run keeping edits makes of it.
+class VorlanGenKeepEdits : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(FDir.isValid());
+        FSnapshot = FDir.filePath(QStringLiteral("shop.json"));
+        ASSERT_NO_FATAL_FAILURE(WriteBytes(FSnapshot, Shop(false)));
+        FOut = FDir.filePath(QStringLiteral("out"));
+        const GenRun run = Gen({QStringLiteral("--keep-edits")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    }
+
+    GenRun Gen(const QStringList& options) {
+        return VorlanGen(QStringList{QStringLiteral("--snapshot"), FSnapshot, QStringLiteral("--out"), FOut} +
+                         options);
+    }
+
+    QString Out(const char* path) const { return QDir(FOut).filePath(QString::fromLatin1(path)); }
+
+    void Edit(const char* path, const QByteArray& line, const QByteArray& edited) {
+        QByteArray bytes = BytesOf(Out(path));
+        ASSERT_TRUE(bytes.contains(line)) << path;
+        ASSERT_NO_FATAL_FAILURE(WriteBytes(Out(path), bytes.replace(line, edited)));
+    }
+
+    QTemporaryDir FDir;
+    QString FSnapshot, FOut;
+};
+
+TEST_F(VorlanGenKeepEdits, KeepsTheEditsAndAddsTheNewColumn) {
+    ASSERT_NO_FATAL_FAILURE(Edit("UnitAddUsers.pas", kFormLine, kFormEdit));
+    ASSERT_NO_FATAL_FAILURE(Edit("Model/DZModelUsers.pas", kModelLine, kModelEdit));
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(FSnapshot, Shop(true)));
+
+    const GenRun check = Gen({QStringLiteral("--keep-edits"), QStringLiteral("--check")});
+    EXPECT_EQ(check.exitCode, 1) << check.err.toStdString();
+    EXPECT_TRUE(check.out.contains(QStringLiteral("merge      Model/DZModelUsers.pas\n")))
+        << check.out.toStdString();
+    EXPECT_TRUE(check.out.contains(QStringLiteral("merge      UnitAddUsers.pas\n")))
+        << check.out.toStdString();
+    EXPECT_TRUE(check.out.contains(QStringLiteral("write      Bll/BLLUsers.pas\n")))
+        << check.out.toStdString();
+
+    const GenRun run = Gen({QStringLiteral("--keep-edits")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray form = BytesOf(Out("UnitAddUsers.pas"));
+    const QByteArray model = BytesOf(Out("Model/DZModelUsers.pas"));
+    EXPECT_TRUE(form.contains(kFormEdit) && form.contains("lbledtEmail")) << form.toStdString();
+    EXPECT_TRUE(model.contains(kModelEdit) && model.contains("Property Email:TDZModel"))
+        << model.toStdString();
+    EXPECT_TRUE(BytesOf(Out("Bll/BLLUsers.pas")).contains("Select ID,Name,Email From Users"));
+
+    // The merged files count as edited, not as conflicting, from now on.
+    const GenRun again = Gen({QStringLiteral("--keep-edits"), QStringLiteral("--check")});
+    EXPECT_EQ(again.exitCode, 0) << again.out.toStdString();
+    EXPECT_EQ(again.out.toStdString(), "");
+}
+
+TEST_F(VorlanGenKeepEdits, SameLineChangedOnBothSidesConflicts) {
+    ASSERT_NO_FATAL_FAILURE(Edit("Model/DZModelUsers.pas", kNameField, kNameFieldEdit));
+    const QByteArray base = BytesOf(Out(".vorlan/base/Model/DZModelUsers.pas"));
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(FSnapshot, Shop(true)));
+
+    const GenRun check = Gen({QStringLiteral("--keep-edits"), QStringLiteral("--check")});
+    EXPECT_EQ(check.exitCode, 3);
+    EXPECT_TRUE(check.out.contains(QStringLiteral("conflict   Model/DZModelUsers.pas\n")))
+        << check.out.toStdString();
+
+    const GenRun run = Gen({QStringLiteral("--keep-edits")});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("conflict   Model/DZModelUsers.pas\n")))
+        << run.err.toStdString();
+    const QByteArray model = BytesOf(Out("Model/DZModelUsers.pas"));
+    EXPECT_TRUE(model.contains("<<<<<<< generated\r\n" + kNameField + "  FEmail:TDZModel;\r\n=======\r\n" +
+                               kNameFieldEdit + ">>>>>>> edited\r\n"))
+        << model.toStdString();
+    EXPECT_EQ(BytesOf(Out(".vorlan/base/Model/DZModelUsers.pas")), base);
+    // The other files went on as usual.
+    EXPECT_TRUE(BytesOf(Out("Bll/BLLUsers.pas")).contains("Select ID,Name,Email From Users"));
+}
+
+// Each case prepares the folder, then a run keeping edits over the snapshot with the new column.
+TEST_F(VorlanGenKeepEdits, DeletedFilesAndLostBases) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        int exitCode;
+        std::function<void()> expect;
+    };
+    const Case cases[] = {
+        {"a file deleted by the user is written again",
+         [&] { ASSERT_TRUE(QFile::remove(Out("UnitQueryUsers.pas"))); }, 0,
+         [&] { EXPECT_TRUE(BytesOf(Out("UnitQueryUsers.pas")).contains("Email")); }},
+        // Every file on disk without a base counts as the user's: none is overwritten.
+        {"no .vorlan/base: merged against an empty base",
+         [&] {
+             ASSERT_TRUE(QDir(Out(".vorlan")).removeRecursively());
+             Edit("Model/DZModelUsers.pas", kModelLine, kModelEdit);
+         },
+         3,
+         [&] {
+             const QByteArray model = BytesOf(Out("Model/DZModelUsers.pas"));
+             EXPECT_TRUE(model.contains(kModelEdit) && model.contains("<<<<<<< generated\r\n") &&
+                         model.contains("  FEmail:TDZModel;\r\n"))
+                 << model.toStdString();
+             // A file the new column leaves as it was merges cleanly, and has its base again.
+             EXPECT_TRUE(QFile::exists(Out(".vorlan/base/Model/BaseModel.pas")));
+             EXPECT_FALSE(QFile::exists(Out(".vorlan/base/Model/DZModelUsers.pas")));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(FOut).removeRecursively());
+        ASSERT_NO_FATAL_FAILURE(WriteBytes(FSnapshot, Shop(false)));
+        ASSERT_EQ(Gen({QStringLiteral("--keep-edits")}).exitCode, 0);
+        ASSERT_NO_FATAL_FAILURE(c.prepare());
+        ASSERT_NO_FATAL_FAILURE(WriteBytes(FSnapshot, Shop(true)));
+        const GenRun run = Gen({QStringLiteral("--keep-edits")});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        c.expect();
+    }
+}
+
+TEST_F(VorlanGenKeepEdits, GoneTablesFilesAreListedAndLeft) {
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(FSnapshot, Shop(false, false)));
+    const QByteArray orders = BytesOf(Out("Model/DZModelOrders.pas"));
+    // A run of some tables only cannot tell gone files from files of tables left out.
+    const GenRun some =
+        Gen({QStringLiteral("--keep-edits"), QStringLiteral("--tables"), QStringLiteral("Users")});
+    EXPECT_EQ(some.exitCode, 0) << some.err.toStdString();
+    EXPECT_FALSE(some.err.contains(QStringLiteral("gone"))) << some.err.toStdString();
+
+    const GenRun run = Gen({QStringLiteral("--keep-edits")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("gone       Model/DZModelOrders.pas\n")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("gone       UnitAddOrders.pas\n"))) << run.err.toStdString();
+    EXPECT_EQ(BytesOf(Out("Model/DZModelOrders.pas")), orders);
+}
+
+// Without --keep-edits a run replaces the user's edits and keeps no bases, as it always has.
+TEST_F(VorlanGenKeepEdits, WithoutTheOptionNothingChanges) {
+    ASSERT_TRUE(QDir(FOut).removeRecursively());
+    ASSERT_EQ(Gen({}).exitCode, 0);
+    ASSERT_NO_FATAL_FAILURE(Edit("Model/DZModelUsers.pas", kModelLine, kModelEdit));
+    const GenRun run = Gen({});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(BytesOf(Out("Model/DZModelUsers.pas")).contains(kModelLine));
+    EXPECT_FALSE(QFileInfo::exists(Out(".vorlan")));
+}
+
+TEST_F(VorlanGenKeepEdits, CheckWritesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Edit("Model/DZModelUsers.pas", kNameField, kNameFieldEdit));
+    ASSERT_TRUE(QFile::remove(Out("UnitQueryUsers.pas")));
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(FSnapshot, Shop(true)));
+    const QMap<QString, QByteArray> before = TreeBytes(FOut);
+    const GenRun check = Gen({QStringLiteral("--keep-edits"), QStringLiteral("--check")});
+    EXPECT_EQ(check.exitCode, 3);
+    EXPECT_TRUE(check.out.contains(QStringLiteral("write      UnitQueryUsers.pas\n")))
+        << check.out.toStdString();
+    EXPECT_TRUE(TreeBytes(FOut) == before);
+    EXPECT_EQ(
+        Gen({QStringLiteral("--keep-edits"), QStringLiteral("--check"), QStringLiteral("--diff")}).exitCode,
+        2);
+}

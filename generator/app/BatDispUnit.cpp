@@ -71,8 +71,10 @@ Tbatdispfrm::Tbatdispfrm(QWidget* parent) : QDialog(parent, kDialogBorder) {
     const QList<QCheckBox*> boxes{chkmodel, chkBll, chkui};
     for (int i = 0; i < boxes.size(); ++i) {
         boxes[i]->setChecked(true);
-        boxes[i]->setGeometry(16 + 104 * i, 40, 96, 22);
+        boxes[i]->setGeometry(16 + 104 * i, 28, 96, 22);
     }
+    chkKeepEdits = new QCheckBox(QStringLiteral("保留手工修改"), optionsGroup);
+    chkKeepEdits->setGeometry(16, 58, 200, 22);
 
     auto* tablesGroup = new QGroupBox(QStringLiteral("选择数据表"), this);
     tablesGroup->setGeometry(8, 106, 667, 170);
@@ -101,8 +103,8 @@ Tbatdispfrm::Tbatdispfrm(QWidget* parent) : QDialog(parent, kDialogBorder) {
     // Enter anywhere else means "生成"; a focused button answers Enter itself.
     btnok->setDefault(true);
 
-    SetKeyboardOrder({cbbdbname, chkmodel, chkBll, chkui, lstTables, btnAllTables, btnNoTables, Directorypath,
-                      btnBrowse, btnok, btnclose});
+    SetKeyboardOrder({cbbdbname, chkmodel, chkBll, chkui, chkKeepEdits, lstTables, btnAllTables, btnNoTables,
+                      Directorypath, btnBrowse, btnok, btnclose});
 
     connect(cbbdbname, &QComboBox::currentIndexChanged, this, &Tbatdispfrm::cbbdbnameChange);
     connect(btnBrowse, &QToolButton::clicked, this, &Tbatdispfrm::BrowseClick);

@@ -41,6 +41,8 @@ class Tbatdispfrm : public QDialog {
     QCheckBox* chkmodel;
     QCheckBox* chkBll;
     QCheckBox* chkui;
+    // "保留手工修改": merge the user's edits into the files of earlier runs; unchecked at first.
+    QCheckBox* chkKeepEdits;
     // The chosen database's tables, each with a check box, all checked when the database is chosen.
     QListWidget* lstTables;
     QPushButton* btnAllTables;

@@ -18,6 +18,7 @@
 #include "support/ProgramFolder.h"
 #include "support/UpdateCheck.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -439,8 +440,9 @@ void TMainform::Item_CodebatchClick() {
         return;
 
     const AsyncLoadTableParam param{constr, batdispfrm->cbbdbname->currentText(),
-                                    batdispfrm->Directorypath->text(), batdispfrm->ChosenTables()};
-    const QFuture<void> job = StartMakeCode(param, batdispfrm->Layers());
+                                    batdispfrm->Directorypath->text(), batdispfrm->ChosenTables(),
+                                    batdispfrm->chkKeepEdits->isChecked()};
+    const QFuture<GenerationOutcome> job = StartMakeCode(param, batdispfrm->Layers());
     ProgressForm->lblNote->setText(QStringLiteral("正在生成，请稍等..."));
     ProgressForm->show();
     ProgressForm->resize(388, 136);
@@ -455,7 +457,17 @@ void TMainform::Item_CodebatchClick() {
         ShowError(ErrorText(error));
         return;
     }
-    MessageBox(QStringLiteral("提示"), QStringLiteral("生成完成!"), QMessageBox::Information);
+    const GenerationOutcome outcome = job.result();
+    if (outcome.conflicting.isEmpty() && outcome.unreadable.isEmpty()) {
+        MessageBox(QStringLiteral("提示"), QStringLiteral("生成完成!"), QMessageBox::Information);
+        return;
+    }
+    // Files whose edits met the generator's changes, or that could not be read, are named for the
+    // user to look at.
+    QStringList lines{QStringLiteral("生成完成，以下文件需要手工处理：")};
+    lines += outcome.conflicting;
+    lines += outcome.unreadable;
+    MessageBox(QStringLiteral("提示"), lines.join(u'\n'), QMessageBox::Warning);
 }
 
 void TMainform::dbtreeDblClick() {

@@ -10,14 +10,15 @@
 
 namespace vorlan {
 
-void AsyncMakeCode(const AsyncLoadTableParam& Arg, const GenerationLayers& layers) {
+GenerationOutcome AsyncMakeCode(const AsyncLoadTableParam& Arg, const GenerationLayers& layers) {
     GenerationRequest request;
     request.source = ServerSource{Arg.constr, Arg.dbname};
     request.outputFolder = Arg.filePath;
     request.layers = layers;
     if (!Arg.tables.isEmpty())
         request.tables = TableChoice::Named(Arg.tables);
-    RunGeneration(request);
+    request.keepEdits = Arg.keepEdits;
+    return RunGeneration(request);
 }
 
 TableList AsyncLoadTable(const AsyncLoadTableParam& Arg) {
@@ -37,23 +38,12 @@ QStringList ListDatabases(const QString& constr) {
     return GetDatabases(connection);
 }
 
-QFuture<void> StartMakeCode(const AsyncLoadTableParam& Arg, const GenerationLayers& layers) {
-    return QtConcurrent::run([Arg, layers] { AsyncMakeCode(Arg, layers); });
+QFuture<GenerationOutcome> StartMakeCode(const AsyncLoadTableParam& Arg, const GenerationLayers& layers) {
+    return QtConcurrent::run([Arg, layers] { return AsyncMakeCode(Arg, layers); });
 }
 
 QFuture<TableList> StartLoadTable(const AsyncLoadTableParam& Arg) {
     return QtConcurrent::run([Arg] { return AsyncLoadTable(Arg); });
-}
-
-void ThrowIfFailed(QFuture<void> job) {
-    try {
-        job.waitForFinished();
-    } catch (const QUnhandledException& wrapped) {
-        // The pool wraps errors that are not its own kind; the caller wants the job's.
-        if (wrapped.exception())
-            std::rethrow_exception(wrapped.exception());
-        throw;
-    }
 }
 
 } // namespace vorlan

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "job/GenerationJob.h"
 #include "job/GenerationLayers.h"
 
+#include <QException>
 #include <QFuture>
 #include <QString>
 #include <QStringList>
@@ -16,11 +18,13 @@ struct AsyncLoadTableParam {
     QString filePath;
     // The generation job's tables by their names in the table list; empty: every table.
     QStringList tables = {};
+    // The generation job merges the user's edits into the files of earlier runs that kept them.
+    bool keepEdits = false;
 };
 
 // The generation job: loads dbname from the server and writes the chosen layers into filePath,
 // with the connection of its own; throws VorlanError as the generation run does.
-void AsyncMakeCode(const AsyncLoadTableParam& Arg, const GenerationLayers& layers);
+GenerationOutcome AsyncMakeCode(const AsyncLoadTableParam& Arg, const GenerationLayers& layers);
 
 // The table names of a database, or the error that ended listing them.
 struct TableList {
@@ -35,9 +39,18 @@ TableList AsyncLoadTable(const AsyncLoadTableParam& Arg);
 QStringList ListDatabases(const QString& constr);
 
 // Both jobs on the thread pool. A generation job's error is thrown again by ThrowIfFailed.
-QFuture<void> StartMakeCode(const AsyncLoadTableParam& Arg, const GenerationLayers& layers);
+QFuture<GenerationOutcome> StartMakeCode(const AsyncLoadTableParam& Arg, const GenerationLayers& layers);
 QFuture<TableList> StartLoadTable(const AsyncLoadTableParam& Arg);
 // Waits for the job, then throws its error as the job threw it.
-void ThrowIfFailed(QFuture<void> job);
+template <typename T> void ThrowIfFailed(QFuture<T> job) {
+    try {
+        job.waitForFinished();
+    } catch (const QUnhandledException& wrapped) {
+        // The pool wraps errors that are not its own kind; the caller wants the job's.
+        if (wrapped.exception())
+            std::rethrow_exception(wrapped.exception());
+        throw;
+    }
+}
 
 } // namespace vorlan

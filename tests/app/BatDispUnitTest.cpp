@@ -219,10 +219,10 @@ TEST_F(BatchDialog, TabFollowsTheWindowTopToBottomAndLeftToRight) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     dialog.cbbdbname->setFocus();
-    const QList<QWidget*> order{dialog.chkmodel,      dialog.chkBll,       dialog.chkui,
-                                dialog.lstTables,     dialog.btnAllTables, dialog.btnNoTables,
-                                dialog.Directorypath, dialog.btnBrowse,    dialog.btnok,
-                                dialog.btnclose,      dialog.cbbdbname};
+    const QList<QWidget*> order{dialog.chkmodel,     dialog.chkBll,        dialog.chkui,
+                                dialog.chkKeepEdits, dialog.lstTables,     dialog.btnAllTables,
+                                dialog.btnNoTables,  dialog.Directorypath, dialog.btnBrowse,
+                                dialog.btnok,        dialog.btnclose,      dialog.cbbdbname};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();

@@ -533,6 +533,32 @@ TEST_F(Generate, OnlyTheCheckedTablesAreGenerated) {
     EXPECT_FALSE(test::ReadFile(folder + QStringLiteral("/Shop.dpr")).contains("BLLOrders in"));
 }
 
+// "保留手工修改" is unchecked at first and keeps its state; a run keeping edits that leaves a file
+// with conflict markers names it in its final message instead of "生成完成!".
+TEST_F(Generate, KeepingEditsNamesTheFilesLeftWithConflicts) {
+    const QString folder = DataFile(QStringLiteral("Shop"));
+    Run({kRootText, server.ServerName(), QStringLiteral("Shop")}, [&](Tbatdispfrm& batch) {
+        EXPECT_FALSE(batch.chkKeepEdits->isChecked());
+        batch.chkKeepEdits->setChecked(true);
+        QTest::mouseClick(batch.btnok, Qt::LeftButton);
+    });
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/.vorlan/base/Model/DZModelUsers.pas")));
+    QFile unit(folder + QStringLiteral("/Model/DZModelUsers.pas"));
+    ASSERT_TRUE(unit.open(QIODevice::Append));
+    unit.write("<<<<<<< generated\r\n");
+    unit.close();
+    prompter.shown.clear();
+    Run({kRootText, server.ServerName(), QStringLiteral("Shop")}, [&](Tbatdispfrm& batch) {
+        EXPECT_TRUE(batch.chkKeepEdits->isChecked());
+        QTest::mouseClick(batch.btnok, Qt::LeftButton);
+    });
+    ASSERT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(prompter.shown[1].icon, QMessageBox::Warning);
+    EXPECT_TRUE(prompter.shown[1].text.contains(QStringLiteral("Model/DZModelUsers.pas")))
+        << prompter.shown[1].text.toStdString();
+    EXPECT_FALSE(prompter.shown[1].text.contains(QStringLiteral("生成完成!")));
+}
+
 TEST_F(Generate, FromAServerNodeAsksForADatabaseUntilOneIsPicked) {
     const QString created = DataFile(QStringLiteral("销售"));
     Run({kRootText, server.ServerName()}, [&](Tbatdispfrm& batch) {

@@ -137,13 +137,21 @@ GenerationOutcome RunGeneration(const GenerationRequest& request) {
     return outcome;
 }
 
-QList<TreeDifference> CheckGeneration(const GenerationRequest& request, bool withDiffs) {
-    const AnsiEncoder encoder(request.codePage);
-    const QString out = QFileInfo(request.outputFolder).absoluteFilePath();
-    const Loaded loaded = LoadModel(request, out);
+namespace {
+// A check needs the whole model: one that did not load whole is an error.
+Loaded LoadWhole(const GenerationRequest& request, const QString& out) {
+    Loaded loaded = LoadModel(request, out);
     if (loaded.error)
         std::rethrow_exception(loaded.error);
     CheckOutputNames(*loaded.model, request.layers);
+    return loaded;
+}
+} // namespace
+
+QList<TreeDifference> CheckGeneration(const GenerationRequest& request, bool withDiffs) {
+    const AnsiEncoder encoder(request.codePage);
+    const QString out = QFileInfo(request.outputFolder).absoluteFilePath();
+    const Loaded loaded = LoadWhole(request, out);
     TreeComparison comparison(out, encoder, withDiffs);
     Emit(*loaded.model, request, encoder, comparison);
     return comparison.Differences();
@@ -152,10 +160,7 @@ QList<TreeDifference> CheckGeneration(const GenerationRequest& request, bool wit
 QList<KeptFile> CheckKeepingEdits(const GenerationRequest& request) {
     const AnsiEncoder encoder(request.codePage);
     const QString out = QFileInfo(request.outputFolder).absoluteFilePath();
-    const Loaded loaded = LoadModel(request, out);
-    if (loaded.error)
-        std::rethrow_exception(loaded.error);
-    CheckOutputNames(*loaded.model, request.layers);
+    const Loaded loaded = LoadWhole(request, out);
     return EmitKeepingEdits(request, loaded, encoder, out, true);
 }
 

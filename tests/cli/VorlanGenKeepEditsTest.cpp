@@ -1,4 +1,5 @@
 #include "cli/GenProcess.h"
+#include "cli/TreeFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,28 +13,6 @@
 using namespace vorlan;
 
 namespace {
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
-}
-
-QByteArray BytesOf(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-QMap<QString, QByteArray> TreeBytes(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), BytesOf(path));
-    }
-    return files;
-}
 
 const QByteArray kUsers = R"({ "name": "Users", "primaryKey": "ID", "columns": [
     { "name": "ID", "type": 14, "size": 4 }, { "name": "Name", "type": 1, "size": 50 } )";

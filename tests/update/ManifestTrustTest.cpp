@@ -1,4 +1,5 @@
 #include "HttpTestServer.h"
+#include "RecordingHost.h"
 #include "TestFiles.h"
 #include "model/VorlanError.h"
 #include "support/ManifestText.h"
@@ -24,16 +25,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString ManifestPath = QStringLiteral("/tools/Vorlanupdate.xml");
-
-class RecordingHost : public UpdateCheckHost {
-  public:
-    void ShowMessage(const QString& text) override { messages.append(text); }
-    void ShowNotice(const QString& text) override { notices.append(text); }
-    void Terminate() override { ++terminations; }
-    QStringList messages;
-    QStringList notices;
-    int terminations = 0;
-};
 
 // A manifest listing one file that is not in the program folder, so an update is needed.
 QByteArray OneFileManifest(const QByteArray& remote = "http://127.0.0.1:1/v/") {

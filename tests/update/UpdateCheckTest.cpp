@@ -1,6 +1,7 @@
 #include "support/UpdateCheck.h"
 
 #include "HttpTestServer.h"
+#include "RecordingHost.h"
 #include "TestFiles.h"
 #include "model/VorlanError.h"
 #include "support/FileMD5.h"
@@ -48,17 +49,6 @@ QRegularExpression DeclarationOf(const char* encoding) {
     return QRegularExpression(QStringLiteral("^<\\?xml version=['\"]1\\.0['\"] encoding=['\"]%1['\"]\\?>\n")
                                   .arg(QLatin1String(encoding)));
 }
-
-class RecordingHost : public UpdateCheckHost {
-  public:
-    void ShowMessage(const QString& text) override { messages.append(text); }
-    void ShowNotice(const QString& text) override { notices.append(text); }
-    void Terminate() override { ++terminations; }
-    QStringList messages;
-    // Shown with caption "提示" and the information icon.
-    QStringList notices;
-    int terminations = 0;
-};
 
 QDomElement Root(const QString& path) {
     QDomDocument document;

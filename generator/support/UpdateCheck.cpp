@@ -55,14 +55,11 @@ QString LocalPath(const QString& programFolder, const QString& path) {
 constexpr qsizetype kSignatureBytes = 64 * 1024;
 const QString kSignatureSuffix = QStringLiteral(".minisig");
 
-bool IsWebAddress(const QUrl& url) {
-    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
-}
-
 // The manifest's bytes, or nothing when it could not be fetched (the check then ends silently).
 std::optional<QByteArray> FetchManifest(const UpdateCheckRequest& request) {
     const QString manifest = request.manifestUrl.toDisplayString();
-    if (!IsWebAddress(request.manifestUrl))
+    // The updater's own rule, so that the check hands over only addresses the updater fetches.
+    if (!updater::IsWebAddress(request.manifestUrl.toString()))
         throw VorlanError(
             QStringLiteral("The update manifest address %1 is refused: only http and https are fetched.")
                 .arg(manifest));
@@ -111,7 +108,7 @@ void CheckPaths(const QDomElement& root, const QUrl& url) {
 void CheckDownloads(const QDomElement& root, const QUrl& url) {
     const QString manifest = url.toDisplayString();
     const QString remote = ChildText(root, QStringLiteral("RemoteLocation"));
-    if (!IsWebAddress(QUrl(remote)))
+    if (!updater::IsWebAddress(remote))
         throw VorlanError(
             QStringLiteral("The update manifest %1 is refused: its files would come from \"%2\"; "
                            "only http and https are fetched.")

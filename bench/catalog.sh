@@ -11,7 +11,7 @@ build=${VORLAN_BUILD:-build}
 generator=$build/generator/cli/vorlan-gen
 server=$build/tests/tds/vorlan-tds-fixture
 
-[ -x "$generator" ] && [ -x "$server" ] || { scripts/setup.sh; scripts/build.sh normal; }
+[ -x "$generator" ] && [ -x "$server" ] || { scripts/setup.sh tests; scripts/build.sh normal tests; }
 
 now() { date +%s.%N; }
 

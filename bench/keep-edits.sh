@@ -11,7 +11,7 @@ runs=3
 work=bench/work-keep
 generator=${VORLAN_GEN:-build/generator/cli/vorlan-gen}
 
-[ -x "$generator" ] || { scripts/setup.sh; scripts/build.sh normal; }
+[ -x "$generator" ] || { scripts/setup.sh tests; scripts/build.sh normal; }
 rm -rf "$work" && mkdir -p "$work"
 python3 bench/make_snapshot.py "$tables" "$columns" >"$work/snapshot.json"
 

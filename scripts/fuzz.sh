@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
-scripts/setup.sh
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLAN_FUZZ=ON >/dev/null
+scripts/setup.sh tests
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLAN_FUZZ=ON -DVORLAN_TESTS=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target snapshot_fuzz table_files_fuzz dbtree_fuzz update_xml_fuzz manifest_fuzz >/dev/null
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

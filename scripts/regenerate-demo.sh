@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/build.sh normal
+scripts/build.sh normal tests
 rm -rf tests/cases/demo/expected
 build/generator/cli/vorlan-gen --snapshot examples/demo.json --out tests/cases/demo/expected
 git status --short tests/cases/demo

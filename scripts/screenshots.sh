@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
-scripts/build.sh normal >/dev/null
+scripts/setup.sh tests
+scripts/build.sh normal tests >/dev/null
 mkdir -p docs
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1000x620x24" build/tests/app/vorlan-screenshots docs

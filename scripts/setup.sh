@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Vorlan needs to build, test and run. Safe to run again.
+# Installs the Debian packages Vorlan needs: to build and run the programs (default), or with
+# "tests" also to build and run the tests, the fuzz targets, the benchmarks and the package check.
+# Safe to run again.
+# Usage: scripts/setup.sh [programs|tests]
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config python3 time
-  qt6-base-dev qt6-translations-l10n libicu-dev libgtest-dev libdtl-dev
-  libsimdjson-dev
-  unixodbc-dev tdsodbc freetds-bin
-  xvfb xauth fonts-wqy-zenhei
-  fp-compiler fp-units-fcl fp-units-db
-  clang libclang-rt-14-dev
-  libsodium-dev minisign
-  libgit2-dev
-  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
+  build-essential cmake pkg-config file
+  qt6-base-dev qt6-translations-l10n libicu-dev libdtl-dev libsimdjson-dev
+  unixodbc-dev tdsodbc
+  libsodium-dev libgit2-dev
+  qtkeychain-qt6-dev libsecret-1-0
 )
+case "${1:-programs}" in
+  programs) ;;
+  tests)
+    packages+=(
+      python3 time libgtest-dev freetds-bin
+      xvfb xauth fonts-wqy-zenhei
+      fp-compiler fp-units-fcl fp-units-db
+      clang libclang-rt-14-dev
+      minisign gnome-keyring dbus
+      desktop-file-utils
+    ) ;;
+  *) echo "usage: $0 [programs|tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds and runs every test twice: a normal build and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build; then runs each fuzz target briefly. Fails
-# when any test fails or a fuzzer finds a fault.
+# AddressSanitizer + UndefinedBehaviorSanitizer build; then builds and checks the Debian package and
+# runs each fuzz target briefly. Fails when any test fails or a fuzzer finds a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+scripts/setup.sh tests
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -38,11 +38,14 @@ with_keyring() {
 
 for kind in normal sanitize; do
   echo "== $kind build"
-  scripts/build.sh "$kind"
+  scripts/build.sh "$kind" tests
   folder=build
   [ "$kind" = sanitize ] && folder=build-sanitize
   with_keyring ctest --test-dir "$folder" --output-on-failure -j 2
 done
+
+echo "== package"
+tests/package/check-package.sh
 
 echo "== fuzz targets"
 scripts/fuzz.sh 30

@@ -2,6 +2,7 @@
 
 #include "app/CenterOnScreen.h"
 #include "app/WindowLook.h"
+#include "support/Version.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -25,7 +26,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, kDialogBorder) {
     nameFont.setBold(true);
     nameFont.setPixelSize(16);
     ProductName->setFont(nameFont);
-    Version = new QLabel(QStringLiteral("版本 %1").arg(QStringLiteral(VORLAN_VERSION)), panel);
+    Version = new QLabel(QStringLiteral("版本 %1").arg(QString::fromLatin1(kVersion)), panel);
     Version->setGeometry(80, 44, 186, 20);
     Comments = new QLabel(
         QStringLiteral("由 SQL Server 数据库批量生成 Delphi 实体层、逻辑层和界面层代码的工具。"), panel);

@@ -6,6 +6,7 @@
 #include "app/ProgressUnit.h"
 #include "app/TreeImages.h"
 #include "support/QtTranslations.h"
+#include "support/Version.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorlan"));
+    QApplication::setApplicationVersion(QString::fromLatin1(vorlan::kVersion));
     QApplication::setWindowIcon(vorlan::ProgramIcon());
     vorlan::InstallQtTranslations();
 

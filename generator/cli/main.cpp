@@ -1,7 +1,9 @@
 // vorlan-gen: the generation job without windows.
+#include "cli/Options.h"
 #include "job/AsyncJobs.h"
 #include "job/GenerationJob.h"
 #include "model/VorlanError.h"
+#include "support/Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -160,51 +162,24 @@ int Check(const GenerationRequest& request, bool withDiffs) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vorlan-gen"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral(
-        "Writes the Object Pascal source tree of one database: entity units, logic units, forms, "
-        "data module and project."));
-    options.addHelpOption();
-    options.addOptions({
-        {QStringLiteral("snapshot"), QStringLiteral("Schema snapshot (JSON) to generate from."),
-         QStringLiteral("FILE")},
-        {QStringLiteral("out"), QStringLiteral("Output folder, created when missing."),
-         QStringLiteral("DIR")},
-        {QStringLiteral("layers"), QStringLiteral("Layers to write: model,bll,ui (default all)."),
-         QStringLiteral("LIST"), QStringLiteral("model,bll,ui")},
-        {QStringLiteral("encoding"),
-         QStringLiteral("Code page of the generated files (default windows-936)."), QStringLiteral("NAME"),
-         QString::fromLatin1(AnsiEncoder::DefaultCodePage)},
-        {QStringLiteral("check"),
-         QStringLiteral(
-             "Write nothing; list the files that would be added or changed. Exit code 0: up to date, "
-             "1: not, 2: error; with --keep-edits, 3: some files would conflict.")},
-        {QStringLiteral("diff"), QStringLiteral("With --check: show a unified diff of each changed file.")},
-        {QStringLiteral("keep-edits"),
-         QStringLiteral("Keep your edits to the generated files: merge them into the new files. Exit code 3: "
-                        "done, with the conflicting files listed.")},
-        {QStringLiteral("connection"),
-         QStringLiteral("Generate from a server: its OLE DB connection string, e.g. \"Provider=SQLOLEDB.1;"
-                        "Data Source=host,1433;User ID=user;Password=secret\" (or set VORLAN_CONNECTION)."),
-         QStringLiteral("TEXT")},
-        {QStringLiteral("database"), QStringLiteral("With a server: the database to generate."),
-         QStringLiteral("NAME")},
-        {QStringLiteral("list-databases"), QStringLiteral("With a server: print its databases.")},
-        {QStringLiteral("save-snapshot"), QStringLiteral("Also save the loaded schema as a snapshot."),
-         QStringLiteral("FILE")},
-        {QStringLiteral("table-by-table"),
-         QStringLiteral("With a server: read the catalog with statements per table and column instead of in "
-                        "bulk.")},
-        {QStringLiteral("tables"),
-         QStringLiteral("Generate only the tables matching these patterns (* and ?, any letter case, T or "
-                        "S.T), separated by commas."),
-         QStringLiteral("PATTERNS")},
-        {QStringLiteral("exclude"),
-         QStringLiteral("Leave out the tables matching these patterns; wins over --tables."),
-         QStringLiteral("PATTERNS")},
-    });
-    options.process(app);
-    const bool check = options.isSet(QStringLiteral("check"));
+    cli::AddOptions(options);
+    // A mistake on the command line is an error like any other: exit code 2 under --check, where 1
+    // means "files to add or change".
+    const bool check = app.arguments().contains(QStringLiteral("--check"));
+    if (!options.parse(app.arguments())) {
+        Print(stderr, QStringLiteral("vorlan-gen: %1 (see --help)").arg(options.errorText()));
+        return check ? 2 : 1;
+    }
+    if (options.isSet(QStringLiteral("help"))) {
+        std::fputs(cli::HelpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (options.isSet(QStringLiteral("version"))) {
+        Print(stdout, QStringLiteral("vorlan-gen %1").arg(QCoreApplication::applicationVersion()));
+        return 0;
+    }
     try {
         if (options.isSet(QStringLiteral("list-databases")))
             return PrintDatabases(options);

@@ -1,6 +1,7 @@
 #include "app/About.h"
 
 #include "app/AboutAuthor.h"
+#include "support/Version.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,8 +18,8 @@ TEST(AboutBox, ShowsTheProgramAndClosesWithOk) {
     EXPECT_EQ(box.windowTitle(), QStringLiteral("关于"));
     EXPECT_EQ(box.size(), QSize(298, 213));
     EXPECT_EQ(box.ProductName->text(), QStringLiteral("Vorlan"));
-    EXPECT_TRUE(box.Version->text().startsWith(QStringLiteral("版本 0.")))
-        << box.Version->text().toStdString();
+    // The same version as vorlan-gen --version.
+    EXPECT_EQ(box.Version->text(), QStringLiteral("版本 %1").arg(QLatin1String(kVersion)));
     EXPECT_FALSE(box.Comments->text().isEmpty());
     EXPECT_EQ(box.OKButton->text(), QStringLiteral("OK"));
     EXPECT_TRUE(box.OKButton->isDefault());

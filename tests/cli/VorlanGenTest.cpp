@@ -1,7 +1,9 @@
 #include "cli/GenProcess.h"
 #include "support/Golden.h"
+#include "support/Version.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -161,4 +163,47 @@ TEST(VorlanGen, TablesAndExcludeChooseWhatIsGenerated) {
     EXPECT_TRUE(mistyped.err.contains(QStringLiteral("\"Custmer\" matches no table")))
         << mistyped.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(untouched));
+}
+
+TEST(VorlanGen, VersionIsTheProjects) {
+    for (const QString& option : {QStringLiteral("--version"), QStringLiteral("-v")}) {
+        const GenRun run = VorlanGen({option});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QStringLiteral("vorlan-gen %1\n").arg(QLatin1String(kVersion)));
+    }
+}
+
+// Every option on one line of its own, within 80 columns, and nothing else starting like an option.
+TEST(VorlanGen, HelpListsEveryOptionOnALineOfItsOwn) {
+    const GenRun run = VorlanGen({QStringLiteral("--help")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList listed;
+    for (const QString& line : run.out.split(u'\n')) {
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+        static const QRegularExpression option(
+            QStringLiteral("^  (?:-\\w, )?--([a-z-]+)(?: [A-Z]+)? {2,}\\S"));
+        if (const auto match = option.match(line); match.hasMatch())
+            listed << match.captured(1);
+    }
+    EXPECT_EQ(listed, (QStringList{"snapshot", "connection", "database", "list-databases", "table-by-table",
+                                   "save-snapshot", "out", "layers", "encoding", "tables", "exclude",
+                                   "keep-edits", "check", "diff", "version", "help"}));
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: vorlan-gen "))) << run.out.toStdString();
+}
+
+// A mistake on the command line is an error; under --check, 2, as 1 there means "files to change".
+TEST(VorlanGen, UnknownOptionIsAnError) {
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+    };
+    for (const Case& c : {Case{{QStringLiteral("--colour")}, 1},
+                          Case{{QStringLiteral("--check"), QStringLiteral("--colour")}, 2},
+                          Case{{QStringLiteral("--out")}, 1}}) {
+        const GenRun run = VorlanGen(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("vorlan-gen: "))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("--help"))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
 }

@@ -81,13 +81,15 @@ QByteArray MarkersEndingAs(const QByteArray& merged, const QByteArray& generated
 LineMerge MergeLines(const QByteArray& base, const QByteArray& edited, const QByteArray& generated) {
     InitGit();
     const auto input = [](const QByteArray& bytes) {
-        git_merge_file_input in = GIT_MERGE_FILE_INPUT_INIT;
+        git_merge_file_input in;
+        git_merge_file_input_init(&in, GIT_MERGE_FILE_INPUT_VERSION);
         in.ptr = bytes.constData();
         in.size = size_t(bytes.size());
         return in;
     };
     const git_merge_file_input ancestor = input(base), ours = input(generated), theirs = input(edited);
-    git_merge_file_options options = GIT_MERGE_FILE_OPTIONS_INIT;
+    git_merge_file_options options;
+    git_merge_file_options_init(&options, GIT_MERGE_FILE_OPTIONS_VERSION);
     options.our_label = "generated";
     options.their_label = "edited";
     git_merge_file_result result{};

@@ -47,8 +47,7 @@ $(diff <(echo "$expected_files") <(echo "$files") || true)"
 }
 check_files "unpacked"
 
-# Every library a program links comes from a package that Depends names (or from one it pulls in,
-# for the C and C++ runtimes Qt needs anyway), and none is missing.
+# Every library a program links is found and comes from a package that Depends names.
 # The package holding a library; with /usr merged, dpkg may know it under /lib or /usr/lib.
 owner_of() {
   local candidate

@@ -117,18 +117,10 @@ UpdateSettings ParseUpdateSettings(const QByteArray& xml) {
             UpdateXmlError::Kind::CannotOpen,
             QStringLiteral("%1 bytes, more than the %2 read.").arg(xml.size()).arg(MaxUpdateXmlBytes));
     // The document tree goes one call deeper per level; the streaming check bounds it first.
-    const QString fault = XmlLimitFault(xml);
-    if (!fault.isEmpty())
+    QDomDocument document;
+    if (const QString fault = ParseXmlWithinLimits(document, xml); !fault.isEmpty())
         throw UpdateXmlError(UpdateXmlError::Kind::CannotOpen,
                              QStringLiteral("Unusable XML: %1.").arg(fault));
-    QDomDocument document;
-    QString error;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(xml, &error, &line, &column))
-        throw UpdateXmlError(
-            UpdateXmlError::Kind::CannotOpen,
-            QStringLiteral("Not well-formed XML: %1 (line %2, column %3).").arg(error).arg(line).arg(column));
     const QDomElement root = document.documentElement();
     UpdateSettings settings;
     settings.Caller = ChildText(root, "Caller");

@@ -200,18 +200,10 @@ QByteArray WriteDBTree(const QList<ServerTreeNode>& topLevel) {
 
 void ReadDBTree(const QByteArray& document, QList<ServerTreeNode>& topLevel) {
     // The tree is five levels deep; a server's databases and tables may well pass 100,000 nodes.
-    if (const QString fault = XmlLimitFault(document, {.depth = 32, .elements = 10'000'000});
+    QDomDocument dom;
+    if (const QString fault = ParseXmlWithinLimits(dom, document, {.depth = 32, .elements = 10'000'000});
         !fault.isEmpty())
         throw VorlanError(QStringLiteral("DBTree.dat cannot be read: %1.").arg(fault));
-    QDomDocument dom;
-    QString error;
-    int line = 0;
-    int column = 0;
-    if (!dom.setContent(document, &error, &line, &column))
-        throw VorlanError(QStringLiteral("DBTree.dat is not an XML document: %1 (line %2, column %3).")
-                              .arg(error)
-                              .arg(line)
-                              .arg(column));
     const QDomElement first = dom.documentElement().firstChildElement(QStringLiteral("FirstNode"));
     if (first.isNull())
         throw VorlanError(QStringLiteral("DBTree.dat has no FirstNode element."));

@@ -167,11 +167,11 @@ int main(int argc, char* argv[]) {
     cli::AddOptions(options);
     // A mistake on the command line is an error like any other: exit code 2 under --check, where 1
     // means "files to add or change".
-    const bool check = app.arguments().contains(QStringLiteral("--check"));
     if (!options.parse(app.arguments())) {
         Print(stderr, QStringLiteral("vorlan-gen: %1 (see --help)").arg(options.errorText()));
-        return check ? 2 : 1;
+        return app.arguments().contains(QStringLiteral("--check")) ? 2 : 1;
     }
+    const bool check = options.isSet(QStringLiteral("check"));
     if (options.isSet(QStringLiteral("help"))) {
         std::fputs(cli::HelpText().toLocal8Bit().constData(), stdout);
         return 0;

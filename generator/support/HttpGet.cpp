@@ -75,14 +75,10 @@ HttpGetResult HttpGet(const QUrl& url, std::chrono::milliseconds timeout, qsizet
     QUrl address = url;
     for (int redirections = 0;; ++redirections) {
         Answer answer = GetOnce(http, address, timeout, maxBytes);
-        if (!answer.location.isValid() || answer.location.isEmpty()) {
-            if (answer.status == HttpGetResult::Status::Ok)
-                return {answer.status, std::move(answer.body), {}};
-            return {answer.status == HttpGetResult::Status::TooLarge ? answer.status
-                                                                     : HttpGetResult::Status::Failed,
-                    {},
-                    {}};
-        }
+        // Only a whole answer brings its body.
+        if (!answer.location.isValid() || answer.location.isEmpty())
+            return {
+                answer.status, answer.status == HttpGetResult::Status::Ok ? answer.body : QByteArray(), {}};
         if (answer.location.scheme().compare(url.scheme(), Qt::CaseInsensitive) != 0)
             return {HttpGetResult::Status::RedirectRefused, {}, answer.location};
         if (redirections == kMostRedirections)

@@ -177,17 +177,11 @@ QDomDocument ParseManifest(const QByteArray& bytes, const QString& source) {
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())
         throw refuse(QStringLiteral("it is not UTF-8 text."));
-    const QString fault = XmlLimitFault(text, {kManifestDepth, kManifestEntries * 8});
-    if (!fault.isEmpty())
-        throw refuse(fault + u'.');
     QDomDocument document;
     // From the decoded text, so the encoding the declaration names plays no part in reading.
-    QString error;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(text, &error, &line, &column))
-        throw refuse(
-            QStringLiteral("not well-formed XML: %1 (line %2, column %3).").arg(error).arg(line).arg(column));
+    if (const QString fault = ParseXmlWithinLimits(document, text, {kManifestDepth, kManifestEntries * 8});
+        !fault.isEmpty())
+        throw refuse(fault + u'.');
     const QDomElement files = document.documentElement().firstChildElement(QStringLiteral("Files"));
     int entries = 0;
     for (QDomElement entry = files.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement())

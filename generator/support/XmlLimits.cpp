@@ -34,6 +34,21 @@ QString Fault(QXmlStreamReader& reader, const XmlLimits& limits) {
             .arg(reader.columnNumber());
     return {};
 }
+
+template <typename Document>
+QString Parse(QDomDocument& tree, const Document& document, const XmlLimits& limits) {
+    if (QString fault = XmlLimitFault(document, limits); !fault.isEmpty())
+        return fault;
+    QString error;
+    int line = 0;
+    int column = 0;
+    if (!tree.setContent(document, &error, &line, &column))
+        return QStringLiteral("not well-formed XML: %1 (line %2, column %3)")
+            .arg(error)
+            .arg(line)
+            .arg(column);
+    return {};
+}
 } // namespace
 
 QString XmlLimitFault(const QByteArray& document, const XmlLimits& limits) {
@@ -44,6 +59,14 @@ QString XmlLimitFault(const QByteArray& document, const XmlLimits& limits) {
 QString XmlLimitFault(const QString& document, const XmlLimits& limits) {
     QXmlStreamReader reader(document);
     return Fault(reader, limits);
+}
+
+QString ParseXmlWithinLimits(QDomDocument& tree, const QByteArray& document, const XmlLimits& limits) {
+    return Parse(tree, document, limits);
+}
+
+QString ParseXmlWithinLimits(QDomDocument& tree, const QString& document, const XmlLimits& limits) {
+    return Parse(tree, document, limits);
 }
 
 } // namespace vorlan

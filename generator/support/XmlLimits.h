@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDomDocument>
 #include <QString>
 
 namespace vorlan {
@@ -18,5 +19,10 @@ struct XmlLimits {
 // as it stands.
 QString XmlLimitFault(const QByteArray& document, const XmlLimits& limits = {});
 QString XmlLimitFault(const QString& document, const XmlLimits& limits = {});
+
+// Builds the document tree of a document that passed XmlLimitFault. Returns what is wrong, empty
+// when `tree` holds the document.
+QString ParseXmlWithinLimits(QDomDocument& tree, const QByteArray& document, const XmlLimits& limits = {});
+QString ParseXmlWithinLimits(QDomDocument& tree, const QString& document, const XmlLimits& limits = {});
 
 } // namespace vorlan

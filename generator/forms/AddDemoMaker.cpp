@@ -55,7 +55,8 @@ void TAddDemoMaker::AddDateTime(const TDField& field) {
 
 GeneratedFiles TAddDemoMaker::MakeFiles(const char* prefix, const char* buttonName, const char* buttonEvent,
                                         const QString& formEvent, const QString& declarations,
-                                        const QString& handlers, const QString* publicBlock) {
+                                        const QString& handlers, const QString* publicBlock,
+                                        const QString* privateBlock) {
     const int buttonTop = ControlGrid::ButtonTop(FControls);
     FDfmDeclare +=
         ButtonText(QString::fromUtf8(buttonName), FormTemplates::SaveButtonLeft, buttonTop,
@@ -82,13 +83,15 @@ GeneratedFiles TAddDemoMaker::MakeFiles(const char* prefix, const char* buttonNa
     form.chop(CrLf.size());
 
     const QString topUse = Fill(FormTemplates::TopUse, {{"TableId", tableId}});
-    QVarLengthArray<Placeholder, 6> unitValues{{"Prefix", prefixText},
+    QVarLengthArray<Placeholder, 7> unitValues{{"Prefix", prefixText},
                                                {"TableId", tableId},
                                                {"TopUse", topUse},
                                                {"pasDeclare", FPasDeclare},
                                                {"DoFunction", handlers}};
     if (publicBlock)
         unitValues.append({"PublicFunction", *publicBlock});
+    if (privateBlock)
+        unitValues.append({"PrivateFunction", *privateBlock});
     QString unit = EachLine(FormTemplates::Unit, std::span<const Placeholder>(unitValues));
     unit.chop(CrLf.size());
 

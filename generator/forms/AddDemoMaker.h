@@ -32,11 +32,12 @@ class TAddDemoMaker {
 
   protected:
     // The add/modify templates filled with the column controls, the form's own button and the
-    // cancel button, the declarations and the handlers; publicBlock (modify form) fills the unit's
-    // {PublicFunction}, which stays when it is null. Returns the unit and form files.
+    // cancel button, the declarations and the handlers; publicBlock and privateBlock (modify form)
+    // fill the unit's {PublicFunction} and {PrivateFunction}, each staying when its block is null.
+    // Returns the unit and form files.
     GeneratedFiles MakeFiles(const char* prefix, const char* buttonName, const char* buttonEvent,
                              const QString& formEvent, const QString& declarations, const QString& handlers,
-                             const QString* publicBlock);
+                             const QString* publicBlock, const QString* privateBlock = nullptr);
     // The unit and form files named fileName + ".pas" and ".dfm", each text followed by CR LF.
     static GeneratedFiles Files(const QString& fileName, const QString& unit, const QString& form);
 

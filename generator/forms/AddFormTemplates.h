@@ -18,7 +18,8 @@ constexpr const char* Declarations[] = {
     "    Procedure OnCancelClick(Sender:Tobject);",
 };
 
-// The add handler creates the entity, fills it from the controls and hands it to the logic object.
+// The add handler creates the entity, fills it from the controls and hands it to the logic object;
+// both are freed whatever happens, a value the entity refuses included.
 constexpr const char* HandlerHead[] = {
     "Procedure TFormAdd{TableId}.OnAddClick(Sender:Tobject);",
     "var Model:Tmodel{TableId};",
@@ -31,6 +32,7 @@ constexpr const char* HandlerBegin[] = {
     "//请自行编写检验过程",
     "  Model:=Tmodel{TableId}.Create;",
     "  Bll:=Tbll{TableId}.Create(DataModule1.Con1);",
+    "  try",
 };
 constexpr const char* NewGuid[] = {
     "  CreateGuid(Guid);",
@@ -41,6 +43,10 @@ constexpr const char* PickerAssignment = "  Model.{ColumnRef}.Value:=pick{Column
 constexpr const char* HandlerTail[] = {
     "  if Bll.add(Model) then ",
     "  Self.ModalResult:=Mrok;",
+    "  finally",
+    "  Bll.Free;",
+    "  Model.Free;",
+    "  end;",
     "End;",
     "Procedure TFormAdd{TableId}.OnCancelClick(Sender:Tobject);",
     "Begin",

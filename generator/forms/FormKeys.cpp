@@ -38,7 +38,7 @@ constexpr KeyKind OtherKind = {nullptr, "Variant", "Value", VariantIsSet};
 } // namespace
 
 FormKey FormKeyOf(const TDField& key) {
-    const QString parameterType = GetPasTypeName(key.Dtype());
+    const QString parameterType = GetPasTypeName(key);
     const KeyKind* kind = &OtherKind;
     for (const KeyKind& row : Kinds)
         if (parameterType == QLatin1String(row.parameterType))

@@ -1,4 +1,5 @@
 #include "forms/AddDemoMaker.h"
+#include "forms/ByteColumns.h"
 #include "forms/DataModuleTemplates.h"
 #include "forms/ModiDemoMaker.h"
 #include "forms/QryDemoMaker.h"
@@ -23,6 +24,11 @@ GeneratedFiles TDTable::MakeDemo() {
     }
 
     for (const TDField* field : Fields()) {
+        if (HoldsBytes(field->Dtype())) {
+            // The grid only: no edit can show or take bytes.
+            FqryMaker->AddLabelEdit(*field);
+            continue;
+        }
         switch (field->Dtype()) {
         case FieldType::ftAutoInc:
         case FieldType::ftGuid:

@@ -19,7 +19,9 @@ GeneratedFiles TModiDemoMaker::MakeDemo() {
     const QString otherKey = FGuidField ? NameForms::Ref(*FGuidField) : QString();
     const QString otherKeyBy = FGuidField ? KeyFunctionSuffix(*FTable, FGuidField) : QString();
     const FormKey otherKeyForm = FGuidField ? FormKeyOf(*FGuidField) : FormKey();
-    const std::initializer_list<Placeholder> byIntegerKey{{"KeyRef", integerKey}, {"KeyBy", integerKeyBy}};
+    const QString integerKeyType = FkeyField ? FormKeyOf(*FkeyField).Type : QString();
+    const std::initializer_list<Placeholder> byIntegerKey{
+        {"KeyRef", integerKey}, {"KeyBy", integerKeyBy}, {"KeyType", integerKeyType}};
     const std::initializer_list<Placeholder> byOtherKey{{"KeyRef", otherKey},
                                                         {"KeyBy", otherKeyBy},
                                                         {"KeyType", otherKeyForm.Type},
@@ -28,9 +30,14 @@ GeneratedFiles TModiDemoMaker::MakeDemo() {
 
     QString publicBlock = Fill(PublicModel, table);
     if (FkeyField)
-        publicBlock += Fill(PublicIntegerKey, byIntegerKey);
+        publicBlock += Fill(PublicKey, byIntegerKey);
     if (FGuidField)
-        publicBlock += Fill(PublicOtherKey, byOtherKey);
+        publicBlock += Fill(PublicKey, byOtherKey);
+    // Without pickers {PrivateFunction} stays.
+    QString privateBlock;
+    for (const TDField* field : FdatetimeFields)
+        privateBlock +=
+            Fill(privateBlock.isEmpty() ? PrivateFirstShown : PrivateShown, {{"ColumnId", field->Ident()}});
 
     QString handler = EachLine(SaveHead, table);
     for (const TDField* field : FlbledtFields)
@@ -50,14 +57,14 @@ GeneratedFiles TModiDemoMaker::MakeDemo() {
     AppendLines(handler, HandlerTail, table);
     AppendLines(handler, ShowHead, table);
     for (const TDField* field : FlbledtFields)
-        AppendLine(handler, EditShow, {{"ColumnId", field->Ident()}, {"ColumnRef", NameForms::Ref(*field)}});
+        AppendLines(handler, EditShow, {{"ColumnId", field->Ident()}, {"ColumnRef", NameForms::Ref(*field)}});
     for (const TDField* field : FdatetimeFields)
-        AppendLine(handler, PickerShow,
-                   {{"ColumnRef", NameForms::Ref(*field)}, {"ColumnId", field->Ident()}});
+        AppendLines(handler, PickerShow,
+                    {{"ColumnRef", NameForms::Ref(*field)}, {"ColumnId", field->Ident()}});
     AppendLines(handler, ShowTail);
 
     return MakeFiles(Prefix, SaveControlName, SaveEvent, QString::fromUtf8(FormEvent), EachLine(Declarations),
-                     handler, &publicBlock);
+                     handler, &publicBlock, privateBlock.isEmpty() ? nullptr : &privateBlock);
 }
 
 } // namespace vorlan

@@ -4,8 +4,12 @@
 // followed by CR LF unless said otherwise. {TableId} is the table's identifier; {ColumnId} and
 // {ColumnRef} are a column's identifier inside a longer one and standing alone; {KeyRef} is that
 // of a key column (the auto-increment one, or the GUID or other one), {KeyBy} what the logic
-// unit's functions of that key are named after; the other key's field has type {KeyType}, holds
-// a key when {KeyIsSet} and is passed to the logic unit as {KeyArgument}.
+// unit's functions of that key are named after; a key's field has type {KeyType}; the other key's
+// field holds a key when {KeyIsSet} and is passed to the logic unit as {KeyArgument}.
+//
+// The form writes back only what the user changed: an edit's text when the edit was modified after
+// the form filled it, a picker's value when it differs from the one shown (kept per picker in
+// Shown{ColumnId}); every other field keeps the value the entity was read with, Null included.
 namespace vorlan {
 
 namespace ModifyFormTemplates {
@@ -27,19 +31,26 @@ constexpr const char* Declarations[] = {
 // {PublicFunction}: the entity to edit and the key fields, one per existing key;
 // each further line starts with CR LF, the block has no final line end.
 constexpr const char* PublicModel = "  Model:Tmodel{TableId};";
-constexpr const char* PublicIntegerKey = "\r\n    {KeyRef}:Integer;";
-constexpr const char* PublicOtherKey = "\r\n    {KeyRef}:{KeyType};";
+constexpr const char* PublicKey = "\r\n    {KeyRef}:{KeyType};";
 
-// The save handler writes the controls into the assigned entity and updates by key.
+// {PrivateFunction}, with pickers only: the value each picker showed; laid out as {PublicFunction}.
+constexpr const char* PrivateFirstShown = "  Shown{ColumnId}:TDateTime;";
+constexpr const char* PrivateShown = "\r\n    Shown{ColumnId}:TDateTime;";
+
+// The save handler writes the changed controls into the assigned entity and updates by key; the
+// logic object is freed whatever happens, a value the entity refuses included.
 constexpr const char* SaveHead[] = {
     "Procedure TFormModiFy{TableId}.OnSaveClick(Sender:Tobject);",
     "var BLL:TBll{TableId};",
     "Begin",
     "//请自行编写检验过程",
     "  Bll:=Tbll{TableId}.Create(DataModule1.Con1);",
+    "  try",
 };
-constexpr const char* EditAssignment = "  Model.{ColumnRef}.value:=lbledt{ColumnId}.Text;";
-constexpr const char* PickerAssignment = "  Model.{ColumnRef}.Value:=pick{ColumnId}.DateTime;";
+constexpr const char* EditAssignment =
+    "  if lbledt{ColumnId}.Modified then Model.{ColumnRef}.value:=lbledt{ColumnId}.Text;";
+constexpr const char* PickerAssignment =
+    "  if pick{ColumnId}.DateTime<>Shown{ColumnId} then Model.{ColumnRef}.Value:=pick{ColumnId}.DateTime;";
 
 // Update by key, only for the keys that exist. With both: by the auto-increment key when it is
 // set, else by the other one.
@@ -65,18 +76,30 @@ constexpr const char* UpdateByOtherKey[] = {
 };
 
 constexpr const char* HandlerTail[] = {
-    "End;", "Procedure TFormModiFy{TableId}.OnCancelClick(Sender:Tobject);", "Begin", "  Self.Close;", "End;",
+    "  finally",
+    "  Bll.Free;",
+    "  end;",
+    "End;",
+    "Procedure TFormModiFy{TableId}.OnCancelClick(Sender:Tobject);",
+    "Begin",
+    "  Self.Close;",
+    "End;",
 };
 
-// Shows the assigned entity in the controls.
+// Shows the assigned entity in the controls (a Null as an empty edit) and notes what they show.
 constexpr const char* ShowHead[] = {
     "Procedure TFormModiFy{TableId}.FormShow(Sender:Tobject);",
     "Begin",
     "  if Model=nil then exit;",
 };
-constexpr const char* EditShow = "  lbledt{ColumnId}.Text:=VarToStr(Model.{ColumnRef}.Value);";
-constexpr const char* PickerShow =
-    "  if not Model.{ColumnRef}.IsNull then pick{ColumnId}.DateTime:=Model.{ColumnRef}.Value;";
+constexpr const char* EditShow[] = {
+    "  lbledt{ColumnId}.Text:=VarToStr(Model.{ColumnRef}.Value);",
+    "  lbledt{ColumnId}.Modified:=False;",
+};
+constexpr const char* PickerShow[] = {
+    "  if not Model.{ColumnRef}.IsNull then pick{ColumnId}.DateTime:=Model.{ColumnRef}.Value;",
+    "  Shown{ColumnId}:=pick{ColumnId}.DateTime;",
+};
 constexpr const char* ShowTail[] = {
     "End;",
 };

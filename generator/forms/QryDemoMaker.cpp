@@ -1,5 +1,6 @@
 #include "forms/QryDemoMaker.h"
 
+#include "forms/ByteColumns.h"
 #include "forms/ControlSnippets.h"
 #include "forms/DfmString.h"
 #include "forms/FormKeys.h"
@@ -30,8 +31,16 @@ void TQryDemoMaker::AddDateTime(const TDField& field) {
     FdatetimeFields.append(&field);
 }
 
+QList<const TDField*> TQryDemoMaker::SearchFields() const {
+    QList<const TDField*> fields;
+    for (const TDField* field : FlbledtFields)
+        if (fields.size() < SearchBoxes && !HoldsBytes(field->Dtype()))
+            fields.append(field);
+    return fields;
+}
+
 void TQryDemoMaker::AddSearchBoxes() {
-    const QList<const TDField*> fields = FlbledtFields.mid(0, SearchBoxes);
+    const QList<const TDField*> fields = SearchFields();
     for (int i = 0; i < fields.size(); ++i) {
         const TDField& field = *fields[i];
         AppendLines(FDfmDeclare, ControlSnippets::LabeledEdit,
@@ -70,7 +79,7 @@ QString TQryDemoMaker::Handlers() const {
     const QString keyRef = key ? NameForms::Ref(*key) : QString();
     const QString keyText = key ? NameForms::Text(*key) : QString();
     const QString keyBy = key ? KeyFunctionSuffix(*FTable, key) : QString();
-    const QString keyAccessor = FGuidField ? FormKeyOf(*FGuidField).Accessor : QString();
+    const QString keyAccessor = key ? FormKeyOf(*key).Accessor : QString();
     const std::initializer_list<Placeholder> byKey{{"TableId", FTable->Ident()},
                                                    {"KeyRef", keyRef},
                                                    {"KeyText", keyText},
@@ -78,27 +87,26 @@ QString TQryDemoMaker::Handlers() const {
                                                    {"KeyAccessor", keyAccessor}};
 
     QString text = EachLine(AddHandler, table);
-    AppendLines(text, ModifyHandlerHead, table);
-    if (FkeyField) {
-        AppendLine(text, GetModelByIntegerKey, byKey);
-        AppendLine(text, SetIntegerKey, byKey);
-    } else if (FGuidField) {
-        AppendLine(text, GetModelByOtherKey, byKey);
-        AppendLine(text, SetOtherKey, byKey);
+    if (key) {
+        AppendLines(text, ModifyHandlerHead, table);
+        AppendLine(text, GetModelByKey, byKey);
+        AppendLine(text, SetKey, byKey);
+        AppendLines(text, ModifyHandlerTail, table);
+    } else {
+        AppendLines(text, ModifyHandlerWithoutKey, table);
     }
-    AppendLines(text, ModifyHandlerTail, table);
 
     AppendLines(text, DeleteHandlerHead, table);
-    if (FkeyField)
-        AppendLine(text, DeleteByIntegerKey, byKey);
-    else if (FGuidField)
-        AppendLine(text, DeleteByOtherKey, byKey);
+    if (key)
+        AppendLine(text, DeleteByKey, byKey);
     AppendLines(text, DeleteHandlerTail, table);
 
     AppendLines(text, QueryHandlerHead, table);
-    for (const TDField* field : FlbledtFields.mid(0, SearchBoxes))
+    for (const TDField* field : SearchFields())
         AppendLines(text, SearchCondition,
-                    {{"ColumnId", field->Ident()}, {"ColumnSql", NameForms::Sql(*field)}});
+                    {{"ColumnId", field->Ident()},
+                     {"ColumnRef", NameForms::Ref(*field)},
+                     {"ColumnSql", NameForms::Sql(*field)}});
     AppendLines(text, QueryHandlerTail, table);
     return text;
 }

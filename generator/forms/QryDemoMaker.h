@@ -19,7 +19,9 @@ class TQryDemoMaker : public TAddDemoMaker {
     GeneratedFiles MakeDemo();
 
   private:
-    // The first labelled-edit columns as search boxes, into FDfmDeclare and FPasDeclare.
+    // The columns given search boxes: the first labelled-edit columns that hold no bytes.
+    QList<const TDField*> SearchFields() const;
+    // Their search boxes, into FDfmDeclare and FPasDeclare.
     void AddSearchBoxes();
     QString GridColumns() const;
     QString Handlers() const;

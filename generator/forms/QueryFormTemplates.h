@@ -5,7 +5,8 @@
 // separated by CR LF, the last line without a line end of its own; other lines are each followed
 // by CR LF. All are filled in one pass. In the lines: {Prefix} ("query"); {TableId} and
 // {TableText}, the table's identifier and its name as shown; a column's {ColumnId} (inside a
-// longer identifier), {ColumnText} (its name in quotes) and {ColumnSql} (in SQL text); a key
+// longer identifier), {ColumnRef} (standing alone), {ColumnText} (its name in quotes) and
+// {ColumnSql} (in SQL text); a key
 // column's {KeyRef} (standing alone), {KeyText}, {KeyBy} (what the logic unit's functions of
 // that key are named after) and {KeyAccessor} (how a field of its type is read); {Caption} and
 // {Width}.
@@ -172,7 +173,8 @@ constexpr const char* Unit[] = {
 // Value of {TopUse}: the table's entity, logic, add form and modify form units.
 constexpr const char* TopUse = ",DZModel{TableId},BLL{TableId},unitadd{TableId},unitmodify{TableId}";
 
-// Search boxes: the first four labelled-edit columns, side by side in the top panel (index i).
+// Search boxes: the first four labelled-edit columns that hold no bytes, side by side in the top panel (index
+// i).
 constexpr int SearchBoxes = 4;
 constexpr int SearchBoxLeft(int i) {
     return 100 + 200 * i;
@@ -201,24 +203,34 @@ constexpr const char* AddHandler[] = {
     "End;",
 };
 
-// Loads the current row's entity by its key into the modify form and tells the form that key.
+// Loads the current row's entity by its key into the modify form and tells the form that key. The
+// entity given before is freed first; a row that is gone opens nothing.
 constexpr const char* ModifyHandlerHead[] = {
     "Procedure TFormQuery{TableId}.btnModifyClick(Sender:Tobject);",
     "Var Bll:Tbll{TableId};",
     "Begin",
     "  If AdoQuery1.RecordCount<1 then exit;",
     "  Bll:=Tbll{TableId}.Create(DataModule1.Con1);",
+    "  try",
+    "  FreeAndNil(FormModify{TableId}.Model);",
 };
-constexpr const char* GetModelByIntegerKey =
-    "  FormModify{TableId}.Model:=Bll.GetModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').asinteger);";
-constexpr const char* GetModelByOtherKey =
+constexpr const char* GetModelByKey =
     "  FormModify{TableId}.Model:=Bll.GetModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').{KeyAccessor});";
-constexpr const char* SetIntegerKey =
-    "  FormModify{TableId}.{KeyRef}:=Adoquery1.fieldbyname('{KeyText}').asinteger;";
-constexpr const char* SetOtherKey =
+constexpr const char* SetKey =
     "  FormModify{TableId}.{KeyRef}:=Adoquery1.fieldbyname('{KeyText}').{KeyAccessor};";
 constexpr const char* ModifyHandlerTail[] = {
+    "  finally",
+    "  Bll.Free;",
+    "  end;",
+    "  if FormModify{TableId}.Model=nil then exit;",
     "  if FormModify{TableId}.ShowModal=mrok then Showmessage('Modify succ');",
+    "End;",
+};
+// A table without a key: no row can be found again to be modified.
+constexpr const char* ModifyHandlerWithoutKey[] = {
+    "Procedure TFormQuery{TableId}.btnModifyClick(Sender:Tobject);",
+    "Begin",
+    "  Showmessage('该表没有主键，不能修改');",
     "End;",
 };
 
@@ -233,31 +245,33 @@ constexpr const char* DeleteHandlerHead[] = {
     "  //以下代码为通过调用逻辑方法进行删除",
     "  //Bll:=Tbll{TableId}.Create(DataModule1.Con1);",
 };
-constexpr const char* DeleteByIntegerKey =
-    "  //Bll.DeleteModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').asinteger);";
-constexpr const char* DeleteByOtherKey =
+constexpr const char* DeleteByKey =
     "  //Bll.DeleteModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').{KeyAccessor});";
 constexpr const char* DeleteHandlerTail[] = {
     "End;",
 };
 
-// Builds the condition from the search boxes that are not blank; the box text is quoted.
+// Builds the condition from the search boxes that are not blank: each box's text goes into the
+// entity's field of its column, which writes it as that column's literal (or refuses it).
 constexpr const char* QueryHandlerHead[] = {
     "Procedure TFormQuery{TableId}.btnQueryClick(Sender:Tobject);",
     "Var Bll:Tbll{TableId};",
+    "    Model:Tmodel{TableId};",
     "    strwhere:string;",
     "Begin",
     "  Bll:=Tbll{TableId}.Create(DataModule1.Con1);",
+    "  Model:=Tmodel{TableId}.Create;",
+    "  try",
     "  StrWhere:= '(1=1)';",
 };
 constexpr const char* SearchCondition[] = {
-    "  If trim(lbledt{ColumnId}.Text)<>'' then ",
-    "  StrWhere:=StrWhere+'and ({ColumnSql}='+QuotedStr(Lbledt{ColumnId}.Text)+')';",
+    "  If trim(lbledt{ColumnId}.Text)<>'' then begin",
+    "  Model.{ColumnRef}.Value:=Lbledt{ColumnId}.Text;",
+    "  StrWhere:=StrWhere+'and ({ColumnSql}='+Model.{ColumnRef}.ValueToString+')';",
+    "  end;",
 };
 constexpr const char* QueryHandlerTail[] = {
-    "  Bll.GetDataSet(strwhere,Adoquery1);",
-    "  Bll.free;",
-    "End;",
+    "  Bll.GetDataSet(strwhere,Adoquery1);", "  finally", "  Model.Free;", "  Bll.free;", "  end;", "End;",
 };
 
 } // namespace QueryFormTemplates

@@ -62,7 +62,7 @@ class BllUnitWriter {
     void SetKey(const TDField* key) {
         FKey = NamesOf(key);
         FKeyBy = KeyFunctionSuffix(FTable, key);
-        FKeyType = GetPasTypeName(key->Dtype());
+        FKeyType = GetPasTypeName(*key);
         FKeyValue = GetSqlValueExpr(key->Dtype(), FKey.ref);
     }
 

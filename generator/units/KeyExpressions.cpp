@@ -20,25 +20,30 @@ constexpr CodeText TypeNames[] = {
     {32, "variant"}, {35, "String"},  {36, "TsqlTimeStamp"},
 };
 
-// Value expressions by field type code ({Key} = the key's name). Texts are quoted with QuotedStr so
-// that a quote inside the value cannot end the SQL literal.
+// Value expressions by field type code ({Key} = the key's name), giving the literal the entity
+// field of that column gives (BaseModel's ValueToString): texts quoted, with N before Unicode ones;
+// numbers with "." whatever the locale; dates in ISO form; booleans 1/0; bytes in hex. Integers and
+// plain texts are written directly, the rest through the entity field's rule.
 constexpr CodeText ValueExpressions[] = {
     {1, "QuotedStr({Key})"},
-    {16, "QuotedStr({Key})"},
-    {24, "QuotedStr({Key})"},
+    {16, "'N'+QuotedStr({Key})"},
+    {24, "'N'+QuotedStr({Key})"},
     {35, "QuotedStr({Key})"},
     {2, "InttoStr({Key})"},
     {3, "InttoStr({Key})"},
     {4, "InttoStr({Key})"},
-    {12, "InttoStr({Key})"},
     {14, "InttoStr({Key})"},
-    {5, "BoolTostr({Key})"},
-    {6, "Floattostr({Key})"},
-    {7, "Floattostr({Key})"},
-    {8, "Floattostr({Key})"},
-    {9, "''''+DateTimeTostr({Key})+''''"},
-    {10, "''''+DateTimeTostr({Key})+''''"},
-    {11, "''''+DateTimeTostr({Key})+''''"},
+    {5, "IntToStr(Ord({Key}))"},
+    {6, "TDZModel.Literal({Key},ftFloat)"},
+    {7, "TDZModel.Literal({Key},ftCurrency)"},
+    {8, "TDZModel.Literal({Key},ftBCD)"},
+    {9, "TDZModel.Literal({Key},ftDate)"},
+    {10, "TDZModel.Literal({Key},ftTime)"},
+    {11, "TDZModel.Literal({Key},ftDateTime)"},
+    {12, "TDZModel.Literal({Key},ftBytes)"},
+    {13, "TDZModel.Literal({Key},ftVarBytes)"},
+    {15, "TDZModel.Literal({Key},ftBlob)"},
+    {17, "TDZModel.Literal({Key},ftGraphic)"},
 };
 
 // Codes without a row: a large integer stays numeric; anything else travels as a quoted variant.
@@ -61,6 +66,13 @@ QString GetPasTypeName(quint8 code) {
     return QString::fromLatin1(code == FieldType::ftLargeint ? LargeintTypeName : OtherTypeName);
 }
 
+QString GetPasTypeName(const TDField& key) {
+    constexpr qint32 LargeintSize = 8;
+    if (key.Dtype() == FieldType::ftAutoInc && key.Size() == LargeintSize)
+        return QString::fromLatin1(LargeintTypeName);
+    return GetPasTypeName(key.Dtype());
+}
+
 QString GetSqlValueExpr(quint8 code, const QString& K) {
     const char* expression = Lookup(ValueExpressions, code);
     if (!expression)
@@ -69,11 +81,11 @@ QString GetSqlValueExpr(quint8 code, const QString& K) {
 }
 
 QString KeyFunctionSuffix(const TDTable& table, const TDField* key) {
-    const QString type = GetPasTypeName(key->Dtype());
+    const QString type = GetPasTypeName(*key);
     for (const TDField* earlier : table.KeyFields()) {
         if (earlier == key)
             return {};
-        if (GetPasTypeName(earlier->Dtype()) == type)
+        if (GetPasTypeName(*earlier) == type)
             return QStringLiteral("By") + key->Ident();
     }
     return {};

@@ -12,6 +12,9 @@ class TDTable;
 
 // The parameter type of a key column of this field type code.
 QString GetPasTypeName(quint8 code);
+// The parameter type of this key column: that of its code, but Int64 for an identity column of
+// eight bytes (bigint).
+QString GetPasTypeName(const TDField& key);
 
 // The expression, built from the key column's name K (also the parameter's name), whose run-time
 // value is the SQL text of the argument.

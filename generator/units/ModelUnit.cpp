@@ -19,6 +19,14 @@ void AppendLines(QString& text, const char* const (&lines)[N], std::initializer_
     }
 }
 
+// The field type as the generated code names it. Free Pascal 3.2.2 names the types up to
+// ftWideMemo; a later one (never read from a catalog) is written by its ordinal, which Delphi reads
+// as the same type.
+QString FieldTypeText(quint8 code) {
+    constexpr quint8 LastNamedByBoth = 39; // ftWideMemo
+    return code <= LastNamedByBoth ? FieldType::Name(code) : QStringLiteral("TFieldType(%1)").arg(code);
+}
+
 QString BaseModelText() {
     QString text;
     for (const char* line : ModelUnitTemplate::BaseModel)
@@ -43,8 +51,11 @@ QString TDTable::MakeModelUnit() const {
         const QString remark = PascalString(field->Remark());
         const QString ref = NameForms::Ref(*field);
         const QString text = NameForms::Text(*field);
-        const Placeholder values[] = {
-            {"ColumnId", field->Ident()}, {"ColumnRef", ref}, {"ColumnText", text}, {"Remark", remark}};
+        const QString fieldType = FieldTypeText(field->Dtype());
+        const QString size = QString::number(field->Size());
+        const Placeholder values[] = {{"ColumnId", field->Ident()}, {"ColumnRef", ref},
+                                      {"ColumnText", text},         {"Remark", remark},
+                                      {"FieldType", fieldType},     {"Size", size}};
         const auto appendLine = [&values](QString& part, const char* line) {
             FillInto(part, line, values);
             part += kCrLf;
@@ -52,8 +63,8 @@ QString TDTable::MakeModelUnit() const {
         appendLine(declarations, FieldDeclaration);
         appendLine(publicPart, Property);
         appendLine(constructorPart, CreateField);
-        if (field->Dtype() == FieldType::ftAutoInc)
-            appendLine(constructorPart, AutoIncType);
+        appendLine(constructorPart, FieldTypeAssignment);
+        appendLine(constructorPart, SizeAssignment);
         appendLine(constructorPart, FieldNameAssignment);
         if (!field->Remark().isEmpty())
             appendLine(constructorPart, RemarkAssignment);

@@ -203,11 +203,11 @@ TEST_F(VorlanGenCheck, ComparesOnlyTheLayersAndCodePageAsked) {
           QStringLiteral("windows-1252")},
          0,
          ""},
-        // the Orders remark, "金额", is "??" in code page 1252
+        // the Orders remark, "金额", and the base unit's messages are "?" in code page 1252
         {model,
          {QStringLiteral("--layers"), QStringLiteral("model")},
          1,
-         "changed Model/DZModelOrders.pas\n"},
+         "changed Model/BaseModel.pas\nchanged Model/DZModelOrders.pas\n"},
     };
     for (const Case& c : cases) {
         const GenRun run = Check(c.out, c.options);

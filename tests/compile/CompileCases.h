@@ -1,17 +1,12 @@
 #pragma once
 
-#include "model/Table_Model.h"
+#include "compile/FpcIdentifiers.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace vorlan {
-
-// Whether Free Pascal takes the identifiers of the table's units: Delphi accepts any Unicode letter
-// in an identifier, Free Pascal only ASCII ones.
-bool FpcTakesIdentifiers(const TDTable& table);
-bool IsAscii(const QString& text);
 
 // The golden cases (tests/cases) that have a snapshot, and a test name for each.
 std::vector<std::string> GoldenCasesWithSnapshot();

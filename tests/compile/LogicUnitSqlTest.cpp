@@ -28,10 +28,12 @@ using namespace vorlan;
 // FreeTDS ODBC driver to the fixture server, which holds the same tables under a case-sensitive
 // collation and checks the statement as SQL Server does.
 namespace {
-// One function call of the program ("<table> <function>") and the statement it built.
+// One function call of the program ("<table> <function>"), the statement it built and the message
+// of the exception it raised.
 struct Call {
     QString function;
     QString sql;
+    QString error;
 };
 
 // What a call's statement must be: its kind, the columns it writes or selects, and those it reads
@@ -281,11 +283,12 @@ class LogicUnitProgram {
 
 class LogicUnitSql {
   public:
-    explicit LogicUnitSql(TDDatabase& database) : FDatabase(database), FProgram(database) {}
+    explicit LogicUnitSql(TDDatabase& database) : FDatabase(database) {}
 
-    // Generates, compiles and runs the program; the calls in the order it made them, none when
-    // the program did not compile or run.
-    std::optional<QList<Call>> Run() {
+    // Generates the database's units, compiles the program against them and runs it; the calls in
+    // the order it made them, none when the program did not compile or run. A chunk the program
+    // writes that starts with "!" is the message of an exception a call raised.
+    std::optional<QList<Call>> Run(const QString& program) {
         const QString fpc = QStandardPaths::findExecutable(QStringLiteral("fpc"));
         EXPECT_TRUE(FOut.isValid());
         const QString gen = FOut.filePath(QStringLiteral("gen"));
@@ -298,7 +301,7 @@ class LogicUnitSql {
         const QString source = FOut.filePath(QStringLiteral("LogicSql.dpr"));
         QFile file(source);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(AnsiEncoder().Encode(FProgram.Text()));
+        file.write(AnsiEncoder().Encode(program));
         file.close();
         const FpcResult compiled = RunFpc(fpc, source,
                                           {gen + QStringLiteral("/Model"), gen + QStringLiteral("/Bll"),
@@ -320,7 +323,9 @@ class LogicUnitSql {
         for (const QByteArray& chunk : chunks) {
             const QString text = AnsiEncoder().Decode(chunk);
             if (text.startsWith(u'@'))
-                calls << Call{text.mid(1), {}};
+                calls << Call{text.mid(1), {}, {}};
+            else if (text.startsWith(u'!') && !calls.isEmpty())
+                calls.last().error = text.mid(1);
             else if (!calls.isEmpty() && calls.last().sql.isEmpty())
                 calls.last().sql = text;
             else
@@ -329,11 +334,8 @@ class LogicUnitSql {
         return calls;
     }
 
-    const LogicUnitProgram& Program() const { return FProgram; }
-
   private:
     TDDatabase& FDatabase;
-    LogicUnitProgram FProgram;
     QTemporaryDir FOut;
 };
 
@@ -343,17 +345,18 @@ class LogicUnitSql {
 void ExpectStatementsRunOnTheServer(TDDatabase& database) {
     if (QStandardPaths::findExecutable(QStringLiteral("fpc")).isEmpty())
         GTEST_SKIP() << "fpc not found; scripts/setup.sh installs it";
+    LogicUnitProgram program(database);
     LogicUnitSql run(database);
-    const std::optional<QList<Call>> calls = run.Run();
+    const std::optional<QList<Call>> calls = run.Run(program.Text());
     if (!calls)
         return;
-    EXPECT_EQ(calls->size(), run.Program().Expectations().size());
+    EXPECT_EQ(calls->size(), program.Expectations().size());
     tds::FixtureServer server(FixtureOf(database));
     tds::OdbcConnection connection({server.Start(), "sa", "pw", database.DBNAME()});
     for (const Call& call : *calls) {
         SCOPED_TRACE(call.function.toStdString() + ": " + call.sql.toStdString());
-        const Expected expected = run.Program().Expectations().value(call.function);
-        const TDTable* table = run.Program().Tables().value(call.function);
+        const Expected expected = program.Expectations().value(call.function);
+        const TDTable* table = program.Tables().value(call.function);
         ASSERT_TRUE(table);
         const tds::ParsedBatch batch = tds::ParseBatch(call.sql);
         ASSERT_EQ(batch.statements.size(), 1);
@@ -364,7 +367,7 @@ void ExpectStatementsRunOnTheServer(TDDatabase& database) {
         EXPECT_EQ(statement.columns, expected.columns);
         EXPECT_EQ(statement.readColumns, expected.readColumns);
         tds::OdbcReply reply;
-        EXPECT_EQ(tds::ErrorOf([&] { reply = connection.Execute(call.sql); }), QString());
+        EXPECT_EQ(tds::ErrorOf([&] { reply = connection.Execute(call.sql); }).toStdString(), "");
         if (expected.kind == tds::Statement::Kind::Select) {
             ASSERT_EQ(reply.results.size(), 1);
             QStringList names;
@@ -398,4 +401,182 @@ TEST(LogicUnitSql, OddNamesInASchemaRunOnTheServer) {
         {"name":"a]b","type":"ftBCD","size":5,"remark":""}]}]})",
                                     QStringLiteral("odd names"));
     ExpectStatementsRunOnTheServer(*database);
+}
+
+// Values keep their meaning on the way into SQL whatever the user's locale: the program runs with
+// "," as decimal and "." as thousands separator and day-first dates. An edit's text is read in
+// that locale, a value by its column's type; both are written as every SQL Server reads them, and
+// the server stores what the user meant. Text that is no number stops the call before any SQL.
+TEST(LogicUnitSql, ValuesKeepTheirMeaningInACommaDecimalLocale) {
+    if (QStandardPaths::findExecutable(QStringLiteral("fpc")).isEmpty())
+        GTEST_SKIP() << "fpc not found; scripts/setup.sh installs it";
+    auto database = Snapshot::Parse(R"({"database":"Shop","tables":[
+      {"name":"Prices","primaryKey":"ID","columns":[
+        {"name":"ID","type":"ftAutoInc","size":4,"remark":""},
+        {"name":"Qty","type":"ftInteger","size":4,"remark":""},
+        {"name":"Price","type":"ftBCD","size":5,"remark":""},
+        {"name":"Rate","type":"ftFloat","size":8,"remark":""},
+        {"name":"Cost","type":"ftCurrency","size":8,"remark":""},
+        {"name":"Day","type":"ftDate","size":3,"remark":""},
+        {"name":"Moment","type":"ftDateTime","size":8,"remark":""},
+        {"name":"Starts","type":"ftTime","size":4,"remark":""},
+        {"name":"Name","type":"ftWideString","size":20,"remark":""},
+        {"name":"Code","type":"ftString","size":10,"remark":""},
+        {"name":"Active","type":"ftBoolean","size":1,"remark":""},
+        {"name":"Big","type":"ftLargeint","size":8,"remark":""}]},
+      {"name":"Rates","primaryKey":"Rate","columns":[
+        {"name":"Rate","type":"ftFloat","size":8,"remark":""}]},
+      {"name":"Days","primaryKey":"Day","columns":[
+        {"name":"Day","type":"ftDate","size":3,"remark":""}]}]})",
+                                    QStringLiteral("locale"));
+    const QString program = QStringLiteral(R"(program LocaleSql;
+uses SysUtils, Variants, ADODB, DZModelPrices, BLLPrices, BLLRates, BLLDays;
+procedure Mark(const Call: string);
+begin
+  Write('@', Call, #0);
+end;
+var
+  Prices: TBLLPrices;
+  Rates: TBLLRates;
+  Days: TBLLDays;
+  Edits, Values, Bad: TModelPrices;
+  Cost: Currency;
+begin
+  RecordSql := True;
+  FormatSettings.DecimalSeparator := ',';
+  FormatSettings.ThousandSeparator := '.';
+  FormatSettings.DateSeparator := '/';
+  FormatSettings.ShortDateFormat := 'dd/mm/yyyy';
+  FormatSettings.TimeSeparator := ':';
+  Prices := TBLLPrices.Create('Provider=SQLOLEDB.1');
+  Rates := TBLLRates.Create('Provider=SQLOLEDB.1');
+  Days := TBLLDays.Create('Provider=SQLOLEDB.1');
+  Edits := TModelPrices.Create;
+  Edits.Qty.Value := ' ';
+  Edits.Price.Value := '32,38';
+  Edits.Rate.Value := '-1234,5';
+  Edits.Cost.Value := '12,3456';
+  Edits.Day.Value := '31/01/2024';
+  Edits.Moment.Value := '31/01/2024 10:30:15';
+  Edits.Starts.Value := '10:30:15';
+  Edits.Name.Value := 'it''s 值';
+  Edits.Code.Value := 'a''b';
+  Edits.Active.Value := 'True';
+  Edits.Big.Value := '9007199254740993';
+  Mark('Add edits');
+  Prices.Add(Edits);
+  Values := TModelPrices.Create;
+  Values.Qty.Value := Null;
+  Values.Price.Value := 32.38;
+  Values.Rate.Value := 2.5;
+  Cost := 12.3456;
+  Values.Cost.Value := Cost;
+  Values.Day.Value := EncodeDate(2024, 1, 31);
+  Values.Moment.Value := EncodeDate(2024, 1, 31) + EncodeTime(10, 30, 15, 123);
+  Values.Starts.Value := EncodeTime(10, 30, 15, 0);
+  Values.Name.Value := 'x';
+  Values.Code.Value := 'y';
+  Values.Active.Value := False;
+  Values.Big.Value := Int64(9007199254740993);
+  Mark('Update values');
+  Prices.Update(7, Values);
+  Mark('DeleteList values');
+  Prices.DeleteList(Values);
+  Bad := TModelPrices.Create;
+  Bad.Price.Value := 'abc';
+  Mark('Add bad number');
+  try
+    Prices.Add(Bad);
+  except
+    on E: Exception do Write('!', E.Message, #0);
+  end;
+  Bad.Price.Value := '32.38';
+  Mark('Add point in a comma locale');
+  try
+    Prices.Add(Bad);
+  except
+    on E: Exception do Write('!', E.Message, #0);
+  end;
+  Mark('Rates Exists');
+  Rates.Exists(2.5);
+  Mark('Days Exists');
+  Days.Exists(EncodeDate(2024, 1, 31));
+  Bad.Free;
+  Values.Free;
+  Edits.Free;
+  Days.Free;
+  Rates.Free;
+  Prices.Free;
+end.
+)");
+    LogicUnitSql run(*database);
+    const std::optional<QList<Call>> calls = run.Run(program);
+    ASSERT_TRUE(calls);
+    const QString badNumber = QStringLiteral("字段Price的值“%1”不是有效的数字");
+    const Call expected[] = {
+        {"Add edits",
+         "Insert into Prices(Qty,Price,Rate,Cost,Day,Moment,Starts,Name,Code,Active,Big)"
+         "values(NULL,32.38,-1234.5,12.3456,'2024-01-31','2024-01-31T10:30:15.000','10:30:15.000',"
+         "N'it''s 值','a''b',1,9007199254740993)",
+         {}},
+        {"Update values",
+         "Update Prices Set Qty=NULL,Price=32.38,Rate=2.5,Cost=12.3456,Day='2024-01-31',"
+         "Moment='2024-01-31T10:30:15.123',Starts='10:30:15.000',Name=N'x',Code='y',Active=0,"
+         "Big=9007199254740993 Where ID=7",
+         {}},
+        {"DeleteList values",
+         "Delete From Prices where(Price=32.38)and(Rate=2.5)and(Cost=12.3456)and(Day='2024-01-31')and("
+         "Moment='2024-01-31T10:30:15.123')and(Starts='10:30:15.000')and(Name=N'x')and(Code='y')and("
+         "Active=0)and(Big=9007199254740993)",
+         {}},
+        {"Add bad number", {}, badNumber.arg(QStringLiteral("abc"))},
+        {"Add point in a comma locale", {}, badNumber.arg(QStringLiteral("32.38"))},
+        {"Rates Exists", "Select Rate From Rates Where Rate=2.5", {}},
+        {"Days Exists", "Select Day From Days Where Day='2024-01-31'", {}},
+    };
+    ASSERT_EQ(calls->size(), std::size(expected));
+    for (qsizetype i = 0; i < calls->size(); ++i) {
+        const Call& call = calls->at(i);
+        EXPECT_EQ(call.function, expected[i].function);
+        EXPECT_EQ(call.sql.trimmed().toStdString(), expected[i].sql.toStdString())
+            << call.function.toStdString();
+        EXPECT_EQ(call.error.toStdString(), expected[i].error.toStdString()) << call.function.toStdString();
+    }
+
+    // The server takes the literals into the columns' types and stores what the user typed.
+    tds::FixtureServer server(R"({"databases":[{"name":"Shop","tables":[{"name":"Prices","columns":[
+        {"name":"ID","type":"int","identity":true},
+        {"name":"Qty","type":"int"},
+        {"name":"Price","type":"decimal","precision":10,"scale":2},
+        {"name":"Rate","type":"float"},
+        {"name":"Cost","type":"money"},
+        {"name":"Day","type":"date"},
+        {"name":"Moment","type":"datetime"},
+        {"name":"Starts","type":"time","scale":3},
+        {"name":"Name","type":"nvarchar","length":20},
+        {"name":"Code","type":"varchar","length":10},
+        {"name":"Active","type":"bit"},
+        {"name":"Big","type":"bigint"}]}]}]})");
+    tds::OdbcConnection connection({server.Start(), "sa", "pw", "Shop"});
+    tds::OdbcReply reply;
+    EXPECT_EQ(tds::ErrorOf([&] { connection.Execute(calls->first().sql); }).toStdString(), "");
+    ASSERT_EQ(tds::ErrorOf([&] {
+                  reply = connection.Execute(QStringLiteral(
+                      "Select Qty,Price,Rate,Cost,Day,Moment,Starts,Name,Code,Active,Big From Prices"));
+              }).toStdString(),
+              "");
+    ASSERT_EQ(reply.results.size(), 1);
+    ASSERT_EQ(reply.results[0].rows.size(), 1);
+    const QList<std::optional<QString>> expectedRow{std::nullopt,
+                                                    QStringLiteral("32.38"),
+                                                    QStringLiteral("-1234.5"),
+                                                    QStringLiteral("12.3456"),
+                                                    QStringLiteral("2024-01-31"),
+                                                    QStringLiteral("2024-01-31 10:30:15.000"),
+                                                    QStringLiteral("10:30:15.000"),
+                                                    QStringLiteral("it's 值"),
+                                                    QStringLiteral("a'b"),
+                                                    QStringLiteral("1"),
+                                                    QStringLiteral("9007199254740993")};
+    EXPECT_EQ(reply.results[0].rows[0], expectedRow);
 }

@@ -1,5 +1,6 @@
 #include "compile/CompileCases.h"
 #include "compile/FpcRun.h"
+#include "compile/PascalCopies.h"
 #include "compile/PascalTextCheck.h"
 #include "job/EmitFiles.h"
 #include "model/FieldType.h"
@@ -23,10 +24,6 @@ using namespace vorlan;
 // so that a call Delphi refuses is refused here too. What it cannot check: the .dfm files (their
 // text is compared byte for byte by the golden cases) and the .res file the project names.
 namespace {
-// Resource directives name files Free Pascal cannot read; they are blanked in the copies, keeping
-// every line where it was.
-const QStringList ResourceDirectives{QStringLiteral("{$R *.dfm}"), QStringLiteral("{$R *.res}")};
-
 class GeneratedProject {
   public:
     explicit GeneratedProject(TDDatabase& database) : FDatabase(database) {}
@@ -60,21 +57,8 @@ class GeneratedProject {
             EmitFiles(files, AnsiEncoder(), writer);
     }
 
-    // Copies every Pascal source under its name in lower case, as Windows finds a file under any
-    // spelling of its name (the project says 'MainUnit.pas' for Mainunit.pas, a form uses DMunit).
     void Copy() {
-        for (const QString& file : PascalFiles()) {
-            const QString copy = Src() + u'/' + QDir(Gen()).relativeFilePath(file).toLower();
-            ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).path()));
-            QFile source(file);
-            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-            QByteArray text = source.readAll();
-            for (const QString& directive : ResourceDirectives)
-                text.replace(directive.toLatin1(), QByteArray());
-            QFile target(copy);
-            ASSERT_TRUE(target.open(QIODevice::WriteOnly));
-            target.write(text);
-        }
+        ASSERT_NO_THROW(CopyPascalSources(Gen(), Src()));
         ASSERT_TRUE(QDir().mkpath(Out()));
     }
 
@@ -194,6 +178,23 @@ TEST(ProjectCompile, EveryKeyType) {
                          {QStringLiteral("Line"), FieldType::ftInteger, {}, true},
                          {QStringLiteral("At"), FieldType::ftDateTime, {}}});
     }
+    GeneratedProject(database).Compile();
+}
+
+// Every column type the catalog gives, in a table keyed by a bigint identity and in one without a
+// key: columns of bytes get no edit, the others edits or pickers, the identity key is an Int64.
+TEST(ProjectCompile, EveryColumnTypeWithABigintIdentityAndWithoutKey) {
+    using namespace FieldType;
+    QList<FixtureColumn> columns;
+    for (const quint8 code :
+         {ftString, ftSmallint, ftInteger, ftWord, ftBoolean, ftFloat, ftCurrency, ftBCD, ftDate, ftTime,
+          ftDateTime, ftBytes, ftVarBytes, ftBlob, ftMemo, ftWideString, ftLargeint, ftVariant, ftGuid})
+        columns.append({QStringLiteral("C") + FieldType::Name(code).mid(2), code, {}});
+    TDDatabase database(QStringLiteral("ColumnKinds"));
+    AddFixtureTable(database, QStringLiteral("NoKey"), columns);
+    columns.prepend({QStringLiteral("ID"), ftAutoInc, {}});
+    TDTable* keyed = AddFixtureTable(database, QStringLiteral("BigKey"), columns);
+    keyed->Fields().first()->SetSize(8);
     GeneratedProject(database).Compile();
 }
 

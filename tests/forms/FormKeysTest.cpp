@@ -86,3 +86,44 @@ TEST(FormKeys, KeyBesideAnIdentityColumnKeepsItsType) {
         query.contains(QStringLiteral("  FormModifyT.ID:=Adoquery1.fieldbyname('ID').asinteger;\r\n")));
     EXPECT_FALSE(query.contains(QStringLiteral("asdatetime")));
 }
+
+// An identity column of eight bytes (bigint) is held as Int64 and read with aslargeint, so no key
+// value is cut; a narrower one stays Integer.
+TEST(FormKeys, IdentityKeyIsHeldAndReadBySize) {
+    struct Case {
+        qint32 size;
+        const char* type;
+        const char* accessor;
+    };
+    for (const Case& c : {Case{4, "Integer", "asinteger"}, Case{8, "Int64", "aslargeint"}}) {
+        TDDatabase database(QStringLiteral("Db"));
+        TDTable* table = AddFixtureTable(database, QStringLiteral("T"),
+                                         {{QStringLiteral("ID"), FieldType::ftAutoInc, {}},
+                                          {QStringLiteral("Note"), FieldType::ftString, {}}});
+        table->Fields().first()->SetSize(c.size);
+        const QString modify = FormText(*table, QStringLiteral("UnitModiFyT.pas"));
+        EXPECT_TRUE(modify.contains(QStringLiteral("\r\n    ID:%1;\r\n  end;").arg(QLatin1String(c.type))))
+            << c.size;
+        const QString query = FormText(*table, QStringLiteral("UnitQueryT.pas"));
+        for (const QString& line :
+             {QStringLiteral("  FormModifyT.Model:=Bll.GetModel(Adoquery1.fieldbyname('ID').%1);"),
+              QStringLiteral("  FormModifyT.ID:=Adoquery1.fieldbyname('ID').%1;"),
+              QStringLiteral("  //Bll.DeleteModel(Adoquery1.fieldbyname('ID').%1);")}) {
+            const QString expected = line.arg(QLatin1String(c.accessor)) + QStringLiteral("\r\n");
+            EXPECT_TRUE(query.contains(expected)) << c.size << " " << expected.toStdString();
+        }
+    }
+}
+
+// Without a key no row can be found again: the modify button only says so and opens nothing.
+TEST(FormKeys, TableWithoutKeyOpensNoModifyForm) {
+    TDDatabase database(QStringLiteral("Db"));
+    TDTable* table =
+        AddFixtureTable(database, QStringLiteral("T"), {{QStringLiteral("Note"), FieldType::ftString, {}}});
+    const QString query = FormText(*table, QStringLiteral("UnitQueryT.pas"));
+    EXPECT_TRUE(query.contains(QStringLiteral("Procedure TFormQueryT.btnModifyClick(Sender:Tobject);\r\n"
+                                              "Begin\r\n"
+                                              "  Showmessage('该表没有主键，不能修改');\r\n"
+                                              "End;\r\n")));
+    EXPECT_FALSE(query.contains(QStringLiteral("FormModifyT.")));
+}

@@ -60,7 +60,7 @@ TEST(FormNames, BlankAndControlCharacterNamesMakeValidFormStrings) {
                                               "          Title.Caption='CR'#13#10'LF'\r\n")));
     EXPECT_TRUE(forms.value(QStringLiteral("UnitQueryT.pas"))
                     .contains(QStringLiteral(
-                        "  StrWhere:=StrWhere+'and ([CR'#13#10'LF]='+QuotedStr(LbledtCR__LF.Text)+')';")));
+                        "  StrWhere:=StrWhere+'and ([CR'#13#10'LF]='+Model.CR__LF.ValueToString+')';")));
 }
 
 // Templates are filled in one pass: a name or description that holds a token's text is written as

@@ -10,13 +10,13 @@ namespace {
 constexpr qint32 UnknownStatement = 50000;
 constexpr qint32 IncorrectSyntaxNearKeyword = 156;
 
-void WriteFailure(TdsWriter& out, const ServerMessage& error) {
+void WriteFailure(TdsWriter& out, const ServerMessage& error, quint8 done = Token::Done) {
     WriteMessage(out, Token::Error, error);
-    WriteDone(out, Token::Done, DoneStatus::Error, Command::None, 0);
+    WriteDone(out, done, DoneStatus::Error | (done == Token::Done ? 0 : DoneStatus::More), Command::None, 0);
 }
 
 // Results and the DONE that ends the statement; more says whether statements follow.
-void WriteOutcome(TdsWriter& out, const StatementOutcome& outcome, bool more) {
+void WriteOutcome(TdsWriter& out, const StatementOutcome& outcome, bool more, quint8 done) {
     const quint16 follows = more ? DoneStatus::More : DoneStatus::Final;
     if (outcome.procedure) {
         for (const ResultSet& result : outcome.results) {
@@ -29,7 +29,7 @@ void WriteOutcome(TdsWriter& out, const StatementOutcome& outcome, bool more) {
         return;
     }
     if (outcome.results.isEmpty()) {
-        WriteDone(out, Token::Done, follows | (outcome.rowCount ? DoneStatus::Count : 0), outcome.command,
+        WriteDone(out, done, follows | (outcome.rowCount ? DoneStatus::Count : 0), outcome.command,
                   outcome.rowCount.value_or(0));
         return;
     }
@@ -37,13 +37,14 @@ void WriteOutcome(TdsWriter& out, const StatementOutcome& outcome, bool more) {
         const ResultSet& result = outcome.results[i];
         WriteResultSet(out, result);
         const bool lastResult = i + 1 == outcome.results.size();
-        WriteDone(out, Token::Done, DoneStatus::Count | (lastResult ? follows : DoneStatus::More),
-                  Command::Select, quint64(result.rows.size()));
+        WriteDone(out, done, DoneStatus::Count | (lastResult ? follows : DoneStatus::More), Command::Select,
+                  quint64(result.rows.size()));
     }
 }
 } // namespace
 
-QByteArray AnswerBatch(const QString& sql, const Fixture& fixture, QString& database) {
+QByteArray AnswerBatch(const QString& sql, RowStore& store, QString& database, bool inProcedure) {
+    const quint8 done = inProcedure ? Token::DoneInProc : Token::Done;
     TdsWriter out;
     const ParsedBatch batch = ParseBatch(sql);
     if (batch.reservedKeyword) {
@@ -66,11 +67,12 @@ QByteArray AnswerBatch(const QString& sql, const Fixture& fixture, QString& data
         return out.Data();
     }
     if (batch.statements.isEmpty())
-        WriteDone(out, Token::Done, DoneStatus::Final, Command::None, 0);
+        WriteDone(out, done, inProcedure ? DoneStatus::More : DoneStatus::Final, Command::None, 0);
+    const QMutexLocker lock(&store.Lock());
     for (qsizetype i = 0; i < batch.statements.size(); ++i) {
-        const StatementOutcome outcome = AnswerStatement(batch.statements[i], fixture, database);
+        const StatementOutcome outcome = AnswerStatement(batch.statements[i], store, database);
         if (outcome.error) {
-            WriteFailure(out, *outcome.error);
+            WriteFailure(out, *outcome.error, done);
             break;
         }
         if (outcome.database) {
@@ -79,7 +81,7 @@ QByteArray AnswerBatch(const QString& sql, const Fixture& fixture, QString& data
         }
         for (const ServerMessage& info : outcome.infos)
             WriteMessage(out, Token::Info, info);
-        WriteOutcome(out, outcome, i + 1 < batch.statements.size());
+        WriteOutcome(out, outcome, inProcedure || i + 1 < batch.statements.size(), done);
     }
     return out.Data();
 }

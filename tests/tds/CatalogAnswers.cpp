@@ -1,6 +1,7 @@
 #include "tds/CatalogAnswers.h"
 
 #include "tds/DataAnswers.h"
+#include "tds/IndexStatistics.h"
 #include "tds/ProbeColumns.h"
 #include "tds/ServerMessages.h"
 
@@ -298,8 +299,8 @@ std::optional<ServerMessage> ExactCaseError(const Statement& statement) {
 }
 } // namespace
 
-StatementOutcome AnswerStatement(const Statement& statement, const Fixture& fixture,
-                                 const QString& database) {
+StatementOutcome AnswerStatement(const Statement& statement, RowStore& store, const QString& database) {
+    const Fixture& fixture = store.Served();
     const FixtureDatabase* current = fixture.Database(database);
     // The current database may have gone with a new fixture; it then has no tables.
     const FixtureDatabase gone{database, std::nullopt, false, {}};
@@ -320,6 +321,8 @@ StatementOutcome AnswerStatement(const Statement& statement, const Fixture& fixt
         return ExtendedProperty(inUse, statement.arguments);
     case Kind::PrimaryKeys:
         return PrimaryKeys(inUse, statement.arguments);
+    case Kind::Statistics:
+        return IndexStatistics(inUse, statement.arguments);
     case Kind::ColumnTypeName:
         return ColumnTypeName(inUse, statement.arguments);
     case Kind::BulkColumns:
@@ -333,7 +336,7 @@ StatementOutcome AnswerStatement(const Statement& statement, const Fixture& fixt
     case Kind::Select:
     case Kind::Update:
     case Kind::Delete:
-        return AnswerData(statement, inUse);
+        return AnswerData(statement, inUse, store);
     case Kind::Set:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "tds/Fixture.h"
 #include "tds/ResultSet.h"
+#include "tds/RowStore.h"
 #include "tds/Statements.h"
 #include "tds/TdsTokens.h"
 
@@ -24,7 +25,7 @@ struct StatementOutcome {
     std::optional<quint64> rowCount;
 };
 
-// Answers a statement against the fixture, in the current database given.
-StatementOutcome AnswerStatement(const Statement& statement, const Fixture& fixture, const QString& database);
+// Answers a statement against the store's fixture and rows, in the current database given.
+StatementOutcome AnswerStatement(const Statement& statement, RowStore& store, const QString& database);
 
 } // namespace vorlan::tds

@@ -160,13 +160,13 @@ TEST(DriverRequests, CatalogAndAutocommitAttributesAreAnswered) {
     EXPECT_EQ(server.RequestsServed(), 6) << "the login and five batches; transaction requests do not count";
 }
 
-TEST(DriverRequests, RemoteProcedureCallsAreRefusedByName) {
+// FreeTDS sends a prepared statement without parameters as sp_prepexec; it runs as a batch would.
+TEST(DriverRequests, PreparedStatementsAreAnsweredAsBatches) {
     FixtureServer server(TwoDatabases);
     OdbcConnection connection({server.Start(), "sa", "p;w'}", "Shop"});
-    EXPECT_TRUE(
-        ErrorOf([&] {
-            connection.ExecutePrepared(Statements::Databases());
-        }).endsWith(QStringLiteral("The fixture server does not know this request: RPC sp_prepexec")));
+    const OdbcReply reply = connection.ExecutePrepared(Statements::Databases());
+    ASSERT_EQ(reply.results.size(), 1);
+    EXPECT_TRUE(Values(reply.results[0], 0).contains(QStringLiteral("Shop")));
     EXPECT_EQ(ProbedColumns(connection, QStringLiteral("Users")), 1);
 }
 

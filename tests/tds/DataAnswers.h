@@ -1,14 +1,15 @@
 #pragma once
 
 #include "tds/CatalogAnswers.h"
+#include "tds/RowStore.h"
 
 namespace vorlan::tds {
 
 // Answers a logic unit's INSERT, SELECT, UPDATE or DELETE against a table of the database, as
 // SQL Server checks it: the table and every column named must exist (as the database's collation
 // compares names), an INSERT gives as many values as columns and no value for the identity column,
-// an UPDATE does not set it, and reading needs the SELECT permission. Nothing is stored: a SELECT
-// answers no rows with the columns asked for, the others one row changed.
-StatementOutcome AnswerData(const Statement& statement, const FixtureDatabase& database);
+// an UPDATE does not set it, and reading needs the SELECT permission. Then the statement runs on
+// the rows of the store (whose lock the caller holds): all of it or, when it fails, none of it.
+StatementOutcome AnswerData(const Statement& statement, const FixtureDatabase& database, RowStore& store);
 
 } // namespace vorlan::tds

@@ -41,7 +41,7 @@ class Reader {
             !Symbol('('))
             return false;
         do {
-            if (!Literal())
+            if (!Literal(FStatement.literals))
                 return false;
             ++FStatement.values;
         } while (Symbol(','));
@@ -54,6 +54,7 @@ class Reader {
             const bool parenthesized = Symbol('(');
             if (!Number() || (parenthesized && !Symbol(')')))
                 return false;
+            FStatement.top = FTokens[FAt - (parenthesized ? 2 : 1)].text.toLongLong();
         }
         if (!NameList(FStatement.columns) || !Word("FROM") || !Table() || !Where())
             return false;
@@ -64,8 +65,10 @@ class Reader {
         do {
             if (!Column(FStatement.readColumns))
                 return false;
+            SqlOrderTerm term{FStatement.readColumns.last()};
             if (!Word("ASC"))
-                Word("DESC");
+                term.descending = Word("DESC");
+            FStatement.order << term;
         } while (Symbol(','));
         return true;
     }
@@ -75,7 +78,7 @@ class Reader {
         if (!Table() || !Word("SET"))
             return false;
         do {
-            if (!Column(FStatement.columns) || !Symbol('=') || !Literal())
+            if (!Column(FStatement.columns) || !Symbol('=') || !Literal(FStatement.literals))
                 return false;
         } while (Symbol(','));
         return Where();
@@ -88,31 +91,83 @@ class Reader {
     }
 
     // An optional WHERE clause.
-    bool Where() { return !Word("WHERE") || Condition(); }
-
-    bool Condition() {
-        do {
-            if (!Term())
-                return false;
-        } while (Word("AND") || Word("OR"));
+    bool Where() {
+        if (!Word("WHERE"))
+            return true;
+        auto condition = std::make_shared<SqlCondition>();
+        if (!Or(*condition))
+            return false;
+        FStatement.where = condition;
         return true;
     }
 
-    bool Term() {
-        Word("NOT");
+    // Conditions joined by OR, which binds after AND, which binds after NOT.
+    bool Or(SqlCondition& condition) {
+        if (!And(condition))
+            return false;
+        while (Word("OR")) {
+            SqlCondition right;
+            if (!And(right))
+                return false;
+            condition = Joined(SqlCondition::Kind::Or, std::move(condition), std::move(right));
+        }
+        return true;
+    }
+
+    bool And(SqlCondition& condition) {
+        if (!Not(condition))
+            return false;
+        while (Word("AND")) {
+            SqlCondition right;
+            if (!Not(right))
+                return false;
+            condition = Joined(SqlCondition::Kind::And, std::move(condition), std::move(right));
+        }
+        return true;
+    }
+
+    static SqlCondition Joined(SqlCondition::Kind kind, SqlCondition left, SqlCondition right) {
+        SqlCondition joined;
+        joined.kind = kind;
+        joined.operands.push_back(std::move(left));
+        joined.operands.push_back(std::move(right));
+        return joined;
+    }
+
+    bool Not(SqlCondition& condition) {
+        if (!Word("NOT"))
+            return Primary(condition);
+        condition.kind = SqlCondition::Kind::Not;
+        condition.operands.resize(1);
+        return Not(condition.operands[0]);
+    }
+
+    bool Primary(SqlCondition& condition) {
         if (Symbol('('))
-            return Condition() && Symbol(')');
-        if (!Operand())
+            return Or(condition) && Symbol(')');
+        if (!Operand(condition.left))
             return false;
         if (Word("IS")) {
-            Word("NOT");
+            condition.kind = SqlCondition::Kind::IsNull;
+            condition.negated = Word("NOT");
             return Word("NULL");
         }
-        if (Word("NOT"))
-            return Word("LIKE") && Operand();
-        if (Word("LIKE"))
-            return Operand();
-        return Comparison() && Operand();
+        if (Word("NOT")) {
+            condition.kind = SqlCondition::Kind::Like;
+            condition.negated = true;
+            return Word("LIKE") && Operand(condition.right);
+        }
+        if (Word("LIKE")) {
+            condition.kind = SqlCondition::Kind::Like;
+            return Operand(condition.right);
+        }
+        condition.kind = SqlCondition::Kind::Comparison;
+        const qsizetype start = FAt;
+        if (!Comparison())
+            return false;
+        for (qsizetype i = start; i < FAt; ++i)
+            condition.op += FTokens[i].text;
+        return Operand(condition.right);
     }
 
     // = <> != < > <= >= !< !>, the two characters of an operator written together.
@@ -132,21 +187,48 @@ class Reader {
         return Symbol('!') && Adjacent() && (Symbol('=') || Symbol('<') || Symbol('>'));
     }
 
-    bool Operand() { return Literal() || Column(FStatement.readColumns); }
+    bool Operand(SqlOperand& operand) {
+        QList<SqlLiteral> literal;
+        if (Literal(literal)) {
+            operand.literal = literal.first();
+            return true;
+        }
+        if (!Column(FStatement.readColumns))
+            return false;
+        operand.column = FStatement.readColumns.last();
+        return true;
+    }
 
-    // 'text', N'text', NULL or a number with its sign.
-    bool Literal() {
+    // 'text', N'text', NULL, 0x... or a number with its sign.
+    bool Literal(QList<SqlLiteral>& literals) {
         if (FAt < FTokens.size() && FTokens[FAt].kind == SqlToken::Kind::String) {
+            literals << SqlLiteral{SqlLiteral::Kind::String, FTokens[FAt].text, FTokens[FAt].national};
             ++FAt;
             return true;
         }
-        if (Word("NULL"))
+        if (Word("NULL")) {
+            literals << SqlLiteral();
             return true;
+        }
         const qsizetype start = FAt;
-        if (!Symbol('-'))
+        QString sign;
+        if (Symbol('-'))
+            sign = QStringLiteral("-");
+        else
             Symbol('+');
-        if (Number())
+        if (Number()) {
+            const QString& digits = FTokens[FAt - 1].text;
+            if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+                if (start != FAt - 1) {
+                    FAt = start;
+                    return false;
+                }
+                literals << SqlLiteral{SqlLiteral::Kind::Binary, digits.mid(2), false};
+            } else {
+                literals << SqlLiteral{SqlLiteral::Kind::Number, sign + digits, false};
+            }
             return true;
+        }
         FAt = start;
         return false;
     }

@@ -66,7 +66,8 @@ const char* const FewerColumns =
     "values in the VALUES clause must match the number of columns specified in the INSERT statement.";
 
 const DataCase Cases[] = {
-    // The shapes the logic units build, and their spelling variants.
+    // The shapes the logic units build, and their spelling variants, run in order on the rows they
+    // store.
     {"Shop", "Insert into Users(Name,Note)values('it''s',N'值')", "changed 1"},
     {"Shop", "INSERT [Users] ([Name]) VALUES (NULL)", "changed 1"},
     {"Shop", "insert into dbo.Users(name) values(-1)", "changed 1"},
@@ -74,22 +75,24 @@ const DataCase Cases[] = {
      "Insert into [Sales Data].[Order Details]([Line No],[Schema],[RowCount],[it's],[a]]b],[数量])"
      "values(1,'a',-2,'b''',3.5,N'值')",
      "changed 1"},
-    {"Shop", "Select ID,Name,Note From Users Where ID=1", "columns ID,Name,Note"},
+    {"Shop", "Select ID,Name,Note From Users Where ID=1", "columns ID,Name,Note; rows"},
     {"Shop",
      "Select Top 5 id,NAME From Users where(ID=1)and(Name='x')Or(Name IS NOT NULL) Order by Name DESC, ID",
-     "columns id,NAME"},
+     "columns id,NAME; rows"},
     {"Shop",
      "Select  [Order ID],[数量],[a]]b] From [Sales Data].[Order Details] where not [Schema] like N'%x' and "
      "[Line No]<>2 and [it's]>=-1 or [RowCount] is null",
-     "columns Order ID,数量,a]b"},
+     // The row's nvarchar value converts to int, the type of higher precedence, and cannot.
+     "Conversion failed when converting the nvarchar value 'b'' to data type int."},
     {"Shop", "SELECT TOP (3) [Line No] FROM [Sales Data].[Order Details] WHERE [Line No]!=1 AND 2<=[Line No]",
      "columns Line No"},
-    {"Shop", "Update Users Set Name='a',Note=NULL Where ID=7", "changed 1"},
+    {"Shop", "Update Users Set Name='a',Note=NULL Where ID=7", "changed 0"},
     {"Shop", "Update [Sales Data].[Order Details] Set [Line No]=1,[RowCount]=2 Where [Order ID]=3",
-     "changed 1"},
-    {"Shop", "Delete  From Users Where Name<'m'", "changed 1"},
+     "changed 0"},
+    // "it's" and "-1" sort before 'm'; NULL compares as unknown.
+    {"Shop", "Delete  From Users Where Name<'m'", "changed 2"},
     {"Shop", "Delete From Users", "changed 1"},
-    {"Shop", "DELETE Users WHERE ID > 3", "changed 1"},
+    {"Shop", "DELETE Users WHERE ID > 3", "changed 0"},
     {"Shop", "Insert into Users(Name)values('a'); Delete From [Sales Data].[Order Details]",
      "changed 1; changed 1"},
     {"Shop", "Insert into Secret(A)values(1)", "changed 1"},
@@ -142,7 +145,7 @@ TEST(DataStatements, AreCheckedAgainstTheTableAsSqlServerChecksThem) {
     OdbcConnection shopCs({port, "sa", "pw", "ShopCS"});
     for (const DataCase& c : Cases) {
         OdbcConnection& connection = QLatin1String(c.database) == "Shop" ? shop : shopCs;
-        EXPECT_EQ(Outcome(connection, QString::fromUtf8(c.sql)), QString::fromUtf8(c.outcome))
+        EXPECT_EQ(Outcome(connection, QString::fromUtf8(c.sql)).toStdString(), c.outcome)
             << c.database << ": " << c.sql;
     }
 }

@@ -1,10 +1,14 @@
 #include "tds/Fixture.h"
 
 #include "model/VorlanError.h"
+#include "tds/RowRules.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QMutex>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace vorlan::tds {
@@ -176,7 +180,8 @@ bool TakesIdentity(const DeclaredType& declared) {
 FixtureColumn ReadColumn(const QJsonValue& value, const QString& where, const QStringList& keyNames,
                          bool caseSensitive) {
     const Reader reader(value, where);
-    reader.Allow({"name", "type", "length", "precision", "scale", "identity", "nullable", "description"});
+    reader.Allow({"name", "type", "length", "precision", "scale", "identity", "nullable", "description",
+                  "computed", "generatedAlways"});
     FixtureColumn column;
     column.name = reader.Name();
     const Reader named = reader.Inside(QStringLiteral("column %1: ").arg(Quoted(column.name)));
@@ -190,12 +195,106 @@ FixtureColumn ReadColumn(const QJsonValue& value, const QString& where, const QS
     if (column.nullable && (column.identity || key))
         Fail(named.Where(), QStringLiteral("an identity or key column is not nullable"));
     column.description = named.OptionalString("description");
+    column.computed = named.Boolean("computed", false);
+    if (const std::optional<QString> period = named.OptionalString("generatedAlways")) {
+        if (*period == QLatin1String("start"))
+            column.generatedAlways = FixtureColumn::Generated::RowStart;
+        else if (*period == QLatin1String("end"))
+            column.generatedAlways = FixtureColumn::Generated::RowEnd;
+        else
+            Fail(named.Where(), QStringLiteral("\"generatedAlways\" is \"start\" or \"end\""));
+    }
     return column;
 }
 
-FixtureTable ReadTable(const QJsonValue& value, const QString& where, bool caseSensitive) {
+bool IsBinary(SqlType type) {
+    switch (type) {
+    case SqlType::Binary:
+    case SqlType::VarBinary:
+    case SqlType::Image:
+    case SqlType::Timestamp:
+    case SqlType::HierarchyId:
+    case SqlType::Geometry:
+    case SqlType::Geography:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A JSON value as the literal that gives it: a string as N'...' (0x... into binary columns),
+// a number as written.
+SqlLiteral LiteralOf(const QJsonValue& value, const FixtureColumn& column, const QString& where) {
+    SqlLiteral literal;
+    if (value.isNull())
+        return literal;
+    if (value.isString()) {
+        const QString text = value.toString();
+        if (IsBinary(column.declared.type) && text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+            literal.kind = SqlLiteral::Kind::Binary;
+            literal.text = text.mid(2);
+            static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]*$"));
+            if (!hex.match(literal.text).hasMatch())
+                Fail(where, QStringLiteral("%1 is not hexadecimal").arg(text));
+            return literal;
+        }
+        literal.kind = SqlLiteral::Kind::String;
+        literal.national = true;
+        literal.text = text;
+        return literal;
+    }
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        literal.kind = SqlLiteral::Kind::Number;
+        literal.text = number == std::floor(number) && std::fabs(number) < 1e15
+                           ? QString::number(qint64(number))
+                           : QString::number(number, 'g', 17);
+        if (literal.text.contains(u'e') && std::fabs(number) < 1e15)
+            literal.text = QString::number(number, 'f', 15);
+        return literal;
+    }
+    if (value.isBool()) {
+        literal.kind = SqlLiteral::Kind::Number;
+        literal.text = value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        return literal;
+    }
+    Fail(where, QStringLiteral("a value is null, a number or a string"));
+}
+
+// The listed rows, typed into their columns as INSERT types them.
+void ReadRows(const Reader& reader, FixtureTable& table, const FixtureDatabase& database) {
+    const ConversionContext context{database.dateFormat, database.codePage.get()};
+    RowCounters counters;
+    int number = 0;
+    for (const QJsonValue& item : reader.Array("rows")) {
+        const QString where = reader.Where() + QStringLiteral("row %1: ").arg(++number);
+        if (!item.isObject())
+            Fail(where, QStringLiteral("expected an object"));
+        const QJsonObject object = item.toObject();
+        QList<GivenValue> given;
+        for (auto member = object.begin(); member != object.end(); ++member) {
+            const qsizetype index = table.ColumnIndex(member.key());
+            if (index < 0)
+                Fail(where, QStringLiteral("no column %1").arg(Quoted(member.key())));
+            const FixtureColumn& column = table.columns[index];
+            const QString place = where + QStringLiteral("column %1: ").arg(Quoted(column.name));
+            given << GivenValue{index,
+                                TypeLiteral(LiteralOf(member.value(), column, place), *database.codePage)};
+        }
+        const BuiltRow row = NewRow(table, database.name, given, counters, context);
+        if (row.error)
+            Fail(where, QStringLiteral("%1 (%2)").arg(row.error->text).arg(row.error->number));
+        table.rows << row.values;
+    }
+    if (const std::optional<ServerMessage> duplicate =
+            DuplicateKey(table, table.rows, database.caseSensitive))
+        Fail(reader.Where(), QStringLiteral("rows: %1").arg(duplicate->text));
+}
+
+FixtureTable ReadTable(const QJsonValue& value, const QString& where, const FixtureDatabase& database) {
+    const bool caseSensitive = database.caseSensitive;
     const Reader reader(value, where);
-    reader.Allow({"name", "schema", "fail", "noSelect", "primaryKey", "columns"});
+    reader.Allow({"name", "schema", "fail", "noSelect", "primaryKey", "columns", "rows"});
     FixtureTable table;
     table.name = reader.Name();
     table.caseSensitive = caseSensitive;
@@ -231,12 +330,13 @@ FixtureTable ReadTable(const QJsonValue& value, const QString& where, bool caseS
             Fail(keyWhere, QStringLiteral("column %1 appears twice").arg(Quoted(column->name)));
         table.primaryKey << column->name;
     }
+    ReadRows(named, table, database);
     return table;
 }
 
 FixtureDatabase ReadDatabase(const QJsonValue& value, const QString& where) {
     const Reader reader(value, where);
-    reader.Allow({"name", "failTables", "collation", "tables"});
+    reader.Allow({"name", "failTables", "collation", "dateformat", "codePage", "tables"});
     FixtureDatabase database;
     database.name = reader.Name();
     const Reader named = reader.Inside(QStringLiteral("database %1: ").arg(Quoted(database.name)));
@@ -245,8 +345,19 @@ FixtureDatabase ReadDatabase(const QJsonValue& value, const QString& where) {
     if (collation != QLatin1String("CI") && collation != QLatin1String("CS"))
         Fail(named.Where(), QStringLiteral("\"collation\" is \"CI\" or \"CS\""));
     database.caseSensitive = collation == QLatin1String("CS");
+    const QString dateFormat = named.OptionalString("dateformat").value_or(QStringLiteral("mdy"));
+    const std::optional<DateFormat> format = DateFormatFromName(dateFormat);
+    if (!format)
+        Fail(named.Where(), QStringLiteral("\"dateformat\" is mdy, dmy, ymd, ydm, myd or dym"));
+    database.dateFormat = *format;
+    const int codePage = named.Integer("codePage", 1, 65535, 936);
+    try {
+        database.codePage = SharedCodePage(codePage);
+    } catch (const std::runtime_error&) {
+        Fail(named.Where(), QStringLiteral("no code page %1").arg(codePage));
+    }
     for (const QJsonValue& item : named.Array("tables")) {
-        FixtureTable table = ReadTable(item, named.Where(), database.caseSensitive);
+        FixtureTable table = ReadTable(item, named.Where(), database);
         if (database.Table(table.schema, table.name))
             Fail(named.Where(),
                  QStringLiteral("table %1.%2 appears twice").arg(Quoted(table.schema), Quoted(table.name)));
@@ -258,6 +369,21 @@ FixtureDatabase ReadDatabase(const QJsonValue& value, const QString& where) {
 
 const FixtureColumn* FixtureTable::Column(const QString& name) const {
     return ByName(columns, name, caseSensitive);
+}
+
+qsizetype FixtureTable::ColumnIndex(const QString& name) const {
+    const FixtureColumn* column = Column(name);
+    return column ? column - columns.constData() : -1;
+}
+
+std::shared_ptr<const CodePage> SharedCodePage(int number) {
+    static QMutex mutex;
+    static QMap<int, std::shared_ptr<const CodePage>> codePages;
+    const QMutexLocker lock(&mutex);
+    std::shared_ptr<const CodePage>& codePage = codePages[number];
+    if (!codePage)
+        codePage = std::make_shared<const CodePage>(number);
+    return codePage;
 }
 
 const FixtureTable* FixtureDatabase::Table(const QString& schema, const QString& name) const {

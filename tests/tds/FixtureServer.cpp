@@ -81,4 +81,12 @@ int FixtureServer::RequestsServed() const {
     return FServed->Served();
 }
 
+StoredTable FixtureServer::Rows(const QString& database, const QString& table, const QString& schema) const {
+    std::optional<StoredTable> rows = FServed->Store()->Snapshot(database, schema, table);
+    if (!rows)
+        throw VorlanError(ErrorKind::Other,
+                          QStringLiteral("The fixture has no table %1.%2.%3").arg(database, schema, table));
+    return std::move(*rows);
+}
+
 } // namespace vorlan::tds

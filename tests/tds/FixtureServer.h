@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tds/RowStore.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 #include <memory>
@@ -28,6 +30,10 @@ class FixtureServer {
     void SetFixture(const QByteArray& fixtureJson);
     // Requests served so far: logins and SQL batches. Thread-safe.
     int RequestsServed() const;
+    // The rows of the table as the sessions left them (the fixture's rows until a statement
+    // changes them). Thread-safe; throws VorlanError when the fixture has no such table.
+    StoredTable Rows(const QString& database, const QString& table,
+                     const QString& schema = QStringLiteral("dbo")) const;
 
   private:
     class Serving;

@@ -50,6 +50,14 @@ ResultColumn NVarChar(const QString& name, int length, bool nullable) {
     return {name, Flags(nullable), info.Data()};
 }
 
+ResultColumn VarChar(const QString& name, int length, bool nullable) {
+    TdsWriter info;
+    info.Byte(TdsType::BigVarChar);
+    info.UShort(quint16(length));
+    info.Bytes(ServerCollation());
+    return {name, Flags(nullable), info.Data()};
+}
+
 ResultColumn SysName(const QString& name, bool nullable) {
     return NVarChar(name, 128, nullable);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "tds/SqlValue.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <variant>
 
 namespace vorlan::tds {
 
@@ -17,8 +18,8 @@ struct ResultColumn {
     quint32 userType = 0;
 };
 
-// NULL, a whole number or a text.
-using ResultValue = std::variant<std::monostate, qint64, QString>;
+// A value of a result column, in the column's own type.
+using ResultValue = SqlValue;
 
 struct ResultSet {
     QList<ResultColumn> columns;
@@ -34,6 +35,7 @@ ResultColumn Int(const QString& name, bool nullable);
 ResultColumn SmallInt(const QString& name, bool nullable);
 ResultColumn TinyInt(const QString& name, bool nullable);
 ResultColumn NVarChar(const QString& name, int length, bool nullable);
+ResultColumn VarChar(const QString& name, int length, bool nullable);
 // sysname: nvarchar(128).
 ResultColumn SysName(const QString& name, bool nullable);
 ResultColumn Variant(const QString& name);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tds/Fixture.h"
+#include "tds/RowStore.h"
 
 #include <QMutex>
 #include <atomic>
@@ -8,22 +8,27 @@
 
 namespace vorlan::tds {
 
-// The fixture the sessions serve and the count of requests they served, shared between the thread
-// that owns the server and the one that serves.
+// The fixture the sessions serve with its rows, and the count of requests they served, shared
+// between the thread that owns the server and the one that serves.
 class ServedFixture {
   public:
-    explicit ServedFixture(Fixture fixture) : FFixture(std::make_shared<const Fixture>(std::move(fixture))) {}
+    explicit ServedFixture(Fixture fixture)
+        : FStore(std::make_shared<RowStore>(std::make_shared<const Fixture>(std::move(fixture)))) {}
 
     // The fixture as it is now; a request keeps the one it started with.
-    std::shared_ptr<const Fixture> Current() const {
+    std::shared_ptr<const Fixture> Current() const { return Store()->SharedFixture(); }
+
+    // The fixture with the rows as the sessions left them; a batch keeps the one it started with.
+    std::shared_ptr<RowStore> Store() const {
         const QMutexLocker lock(&FMutex);
-        return FFixture;
+        return FStore;
     }
 
+    // A new fixture, its rows as it lists them.
     void Replace(Fixture fixture) {
-        auto replacement = std::make_shared<const Fixture>(std::move(fixture));
+        auto replacement = std::make_shared<RowStore>(std::make_shared<const Fixture>(std::move(fixture)));
         const QMutexLocker lock(&FMutex);
-        FFixture = std::move(replacement);
+        FStore = std::move(replacement);
     }
 
     void CountRequest() { FServed.fetch_add(1); }
@@ -31,7 +36,7 @@ class ServedFixture {
 
   private:
     mutable QMutex FMutex;
-    std::shared_ptr<const Fixture> FFixture;
+    std::shared_ptr<RowStore> FStore;
     std::atomic<int> FServed{0};
 };
 

@@ -1,5 +1,6 @@
 #include "tds/SqlText.h"
 
+#include <cctype>
 #include <stdexcept>
 
 namespace vorlan::tds {
@@ -145,11 +146,30 @@ std::optional<QList<SqlToken>> TokenizeSql(const QString& text, bool placeholder
                 ++j;
             token.text = text.mid(i, j - i);
             end = j;
+        } else if (c == u'0' && (next == u'x' || next == u'X')) {
+            // A binary constant: 0x and hexadecimal digits, none for an empty one.
+            token.kind = SqlToken::Kind::Number;
+            qsizetype j = i + 2;
+            while (j < text.size() && isxdigit(text[j].unicode()) && text[j].unicode() < 128)
+                ++j;
+            token.text = text.mid(i, j - i);
+            end = j;
         } else if (c.isDigit()) {
             token.kind = SqlToken::Kind::Number;
             qsizetype j = i;
             while (j < text.size() && (text[j].isDigit() || text[j] == u'.'))
                 ++j;
+            // An exponent makes a float constant: 1.5E10, 2e-3.
+            if (j < text.size() && (text[j] == u'e' || text[j] == u'E')) {
+                qsizetype k = j + 1;
+                if (k < text.size() && (text[k] == u'+' || text[k] == u'-'))
+                    ++k;
+                if (k < text.size() && text[k].isDigit()) {
+                    while (k < text.size() && text[k].isDigit())
+                        ++k;
+                    j = k;
+                }
+            }
             token.text = text.mid(i, j - i);
             end = j;
         } else {

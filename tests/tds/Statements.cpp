@@ -84,7 +84,7 @@ bool StartsStatement(const SqlToken& token) {
     static const char* const words[] = {"SELECT",   "SET",    "USE",     "EXEC",   "EXECUTE", "INSERT",
                                         "UPDATE",   "DELETE", "DECLARE", "IF",     "BEGIN",   "COMMIT",
                                         "ROLLBACK", "WHILE",  "PRINT",   "RETURN", "CREATE",  "ALTER",
-                                        "DROP",     "WITH",   "sp_pkeys"};
+                                        "DROP",     "WITH",   "sp_pkeys", "sp_statistics"};
     for (const char* word : words)
         if (token.IsWord(word))
             return true;
@@ -108,29 +108,34 @@ std::optional<qsizetype> MatchSet(const QList<SqlToken>& tokens, qsizetype at, S
     return i;
 }
 
-// [EXEC[UTE]] sp_pkeys with @table_name, @table_owner and @table_qualifier, by name or position.
-std::optional<qsizetype> MatchPrimaryKeys(const QList<SqlToken>& tokens, qsizetype at, Statement& statement) {
+// [EXEC[UTE]] of a catalog procedure with its parameters by name or position: sp_pkeys with
+// @table_name, @table_owner and @table_qualifier; sp_statistics with those, @index_name,
+// @is_unique and @accuracy.
+std::optional<qsizetype> MatchProcedure(const QList<SqlToken>& tokens, qsizetype at, Statement& statement) {
     qsizetype i = at;
     if (tokens[i].IsWord("EXEC") || tokens[i].IsWord("EXECUTE"))
         ++i;
-    if (i >= tokens.size() || !tokens[i].IsWord("sp_pkeys"))
+    if (i >= tokens.size() || (!tokens[i].IsWord("sp_pkeys") && !tokens[i].IsWord("sp_statistics")))
         return std::nullopt;
+    const bool statistics = tokens[i].IsWord("sp_statistics");
     ++i;
-    static const char* const parameters[] = {"@table_name", "@table_owner", "@table_qualifier"};
-    statement.arguments = {std::nullopt, std::nullopt, std::nullopt};
-    bool given[3] = {false, false, false};
+    static const char* const parameters[] = {"@table_name", "@table_owner", "@table_qualifier",
+                                             "@index_name", "@is_unique",   "@accuracy"};
+    const int count = statistics ? 6 : 3;
+    statement.arguments = QList<std::optional<QString>>(count, std::nullopt);
+    bool given[6] = {false, false, false, false, false, false};
     for (int position = 0; !EndsStatement(tokens, i); ++position) {
         int index = position;
         if (tokens[i].kind == SqlToken::Kind::Word && tokens[i].text.startsWith(u'@')) {
             index = -1;
-            for (int p = 0; p < 3; ++p)
+            for (int p = 0; p < count; ++p)
                 if (tokens[i].IsWord(parameters[p]))
                     index = p;
             if (index < 0 || i + 1 >= tokens.size() || !tokens[i + 1].IsSymbol('='))
                 return std::nullopt;
             i += 2;
         }
-        if (index > 2 || given[index] || i >= tokens.size())
+        if (index >= count || given[index] || i >= tokens.size())
             return std::nullopt;
         const SqlToken& value = tokens[i++];
         if (value.kind == SqlToken::Kind::String || value.kind == SqlToken::Kind::QuotedName ||
@@ -148,7 +153,7 @@ std::optional<qsizetype> MatchPrimaryKeys(const QList<SqlToken>& tokens, qsizety
     }
     if (!statement.arguments[0])
         return std::nullopt;
-    statement.kind = Statement::Kind::PrimaryKeys;
+    statement.kind = statistics ? Statement::Kind::Statistics : Statement::Kind::PrimaryKeys;
     statement.name = *statement.arguments[0];
     return i;
 }
@@ -181,7 +186,7 @@ std::optional<qsizetype> MatchStatement(const QList<SqlToken>& tokens, qsizetype
     if (data.end && EndsStatement(tokens, *data.end))
         return data.end;
     statement = Statement();
-    if (const std::optional<qsizetype> end = MatchPrimaryKeys(tokens, at, statement))
+    if (const std::optional<qsizetype> end = MatchProcedure(tokens, at, statement))
         return end;
     return MatchSet(tokens, at, statement);
 }

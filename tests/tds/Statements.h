@@ -1,10 +1,12 @@
 #pragma once
 
+#include "tds/DataSyntax.h"
 #include "tds/SqlText.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace vorlan::tds {
@@ -22,6 +24,8 @@ struct Statement {
         ExtendedProperty,
         // EXEC sp_pkeys @table_name = N'T', @table_owner = N'S'
         PrimaryKeys,
+        // EXEC sp_statistics @table_name = N'T', @table_owner = N'S', ... (SQLStatistics)
+        Statistics,
         // SELECT TYPE_NAME(c.user_type_id) AS TypeName FROM sys.columns AS c WHERE c.object_id =
         // OBJECT_ID(QUOTENAME(N'S') + N'.' + QUOTENAME(N'T')) AND c.name = N'C'
         ColumnTypeName,
@@ -63,10 +67,19 @@ struct Statement {
     QStringList columns;
     // Insert: how many values.
     qsizetype values = 0;
+    // Insert: the values; Update: the value of each column set.
+    QList<SqlLiteral> literals;
+    // Select, Update, Delete: the WHERE condition; none without one.
+    std::shared_ptr<const SqlCondition> where;
+    // Select: TOP n.
+    std::optional<qint64> top;
+    // Select: the ORDER BY columns.
+    QList<SqlOrderTerm> order;
     // The columns that the WHERE and ORDER BY clauses read, as written.
     QStringList readColumns;
     // ExtendedProperty: the seven arguments (property name, then type and name of each level);
-    // PrimaryKeys: table_name, table_owner, table_qualifier; ColumnTypeName: schema, table, column.
+    // PrimaryKeys: table_name, table_owner, table_qualifier; Statistics: those, then index_name,
+    // is_unique and accuracy; ColumnTypeName: schema, table, column.
     QList<std::optional<QString>> arguments;
     // The bulk statements: the VALUES list of tables.
     QList<ListedTable> tables;

@@ -3,6 +3,7 @@
 #include "tds/BatchReply.h"
 #include "tds/LittleEndian.h"
 #include "tds/Login.h"
+#include "tds/RpcRequest.h"
 #include "tds/TdsTokens.h"
 
 #include <QTcpSocket>
@@ -125,10 +126,8 @@ void TdsSession::Handle(const TdsMessage& message) {
         return Batch(message.payload);
     case PacketType::TransactionManager:
         return Transaction(message.payload);
-    case PacketType::Rpc: {
-        const std::optional<QByteArray> body = AfterHeaders(message.payload);
-        return Refuse(QStringLiteral("RPC ") + (body ? ProcedureName(*body) : QString()));
-    }
+    case PacketType::Rpc:
+        return Procedure(message.payload);
     default:
         return Drop();
     }
@@ -151,8 +150,8 @@ void TdsSession::Batch(const QByteArray& payload) {
     if (!body)
         return Drop();
     const QString sql = Ucs2(*body, 0, body->size() / 2);
-    const std::shared_ptr<const Fixture> fixture = FServed.Current();
-    ReplyLater(AnswerBatch(sql, *fixture, FDatabase), fixture->delayMs, false);
+    const std::shared_ptr<RowStore> store = FServed.Store();
+    ReplyLater(AnswerBatch(sql, *store, FDatabase), store->Served().delayMs, false);
 }
 
 void TdsSession::Transaction(const QByteArray& payload) {
@@ -181,6 +180,68 @@ void TdsSession::Transaction(const QByteArray& payload) {
     }
     WriteDone(out, Token::Done, DoneStatus::Final, Command::None, 0);
     Send(out.Data());
+}
+
+namespace {
+// A catalog procedure called by RPC, as the EXEC statement that calls it the same way.
+QString ExecStatement(const RpcRequest& request) {
+    QStringList arguments;
+    for (qsizetype i = 0; i < request.parameters.size(); ++i) {
+        const auto& value = request.parameters[i];
+        QString text = QStringLiteral("NULL");
+        if (const auto* string = std::get_if<QString>(&value))
+            text = QStringLiteral("N'%1'").arg(QString(*string).replace(u'\'', QStringLiteral("''")));
+        else if (const auto* number = std::get_if<qint64>(&value))
+            text = QString::number(*number);
+        arguments << (request.names.value(i).isEmpty() ? text : request.names[i] + QStringLiteral(" = ") + text);
+    }
+    return QStringLiteral("EXEC %1 %2").arg(request.procedure, arguments.join(QStringLiteral(", ")));
+}
+} // namespace
+
+void TdsSession::Procedure(const QByteArray& payload) {
+    const std::optional<QByteArray> body = AfterHeaders(payload);
+    if (!body)
+        return Drop();
+    const std::optional<RpcRequest> request = ParseRpc(*body);
+    const QString name = ProcedureName(*body);
+    if (!request)
+        return Refuse(QStringLiteral("RPC ") + name);
+    const std::shared_ptr<RowStore> store = FServed.Store();
+    // SQLPrimaryKeys and SQLStatistics: answered as the EXEC statement is, with its return status
+    // and DONEPROC.
+    if (name.compare(QLatin1String("sp_pkeys"), Qt::CaseInsensitive) == 0 ||
+        name.compare(QLatin1String("sp_statistics"), Qt::CaseInsensitive) == 0)
+        return ReplyLater(AnswerBatch(ExecStatement(*request), *store, FDatabase), store->Served().delayMs, false);
+    const auto text = [&](qsizetype i) {
+        const auto* value = i < request->parameters.size() ? std::get_if<QString>(&request->parameters[i]) : nullptr;
+        return value ? *value : QString();
+    };
+    const auto handle = [&] {
+        const auto* value = request->parameters.isEmpty() ? nullptr : std::get_if<qint64>(&request->parameters[0]);
+        return value ? qint32(*value) : 0;
+    };
+    // sp_prepexec and sp_prepare: @handle OUTPUT, @params, @stmt; the statement has no parameters.
+    const bool prepares = name == QLatin1String("sp_prepexec") || name == QLatin1String("sp_prepare");
+    if ((prepares && (request->parameters.size() != 3 || !text(1).isEmpty())) ||
+        (!prepares && name != QLatin1String("sp_execute") && name != QLatin1String("sp_unprepare")) ||
+        (!prepares && (request->parameters.size() != 1 || !FPrepared.contains(handle()))))
+        return Refuse(QStringLiteral("RPC ") + name);
+    TdsWriter out;
+    qint32 prepared = handle();
+    if (prepares) {
+        prepared = ++FLastHandle;
+        FPrepared.insert(prepared, text(2));
+    }
+    if (name == QLatin1String("sp_prepexec") || name == QLatin1String("sp_execute"))
+        out.Bytes(AnswerBatch(FPrepared.value(prepared), *store, FDatabase, true));
+    if (name == QLatin1String("sp_unprepare"))
+        FPrepared.remove(prepared);
+    if (prepares)
+        WriteReturnValue(out, 0, QStringLiteral("@handle"), prepared);
+    WriteReturnStatus(out, 0);
+    WriteDone(out, Token::DoneProc, DoneStatus::Final, Command::Execute, 0);
+    ReplyLater(out.Data(), store->Served().delayMs, false);
 }
 
 void TdsSession::Refuse(const QString& what) {

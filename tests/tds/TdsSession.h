@@ -3,6 +3,7 @@
 #include "tds/ServedFixture.h"
 #include "tds/TdsPackets.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QTimer>
@@ -24,6 +25,9 @@ class TdsSession : public QObject {
     void Login(const QByteArray& payload);
     void Batch(const QByteArray& payload);
     void Transaction(const QByteArray& payload);
+    // sp_prepexec, sp_prepare, sp_execute and sp_unprepare of statements without parameters, as
+    // FreeTDS sends SQLPrepare and SQLExecute.
+    void Procedure(const QByteArray& payload);
     void Refuse(const QString& what);
     // Answers a login or batch after the fixture's delay; until then only an attention is read.
     void ReplyLater(const QByteArray& tokens, int delayMs, bool thenClose);
@@ -48,6 +52,9 @@ class TdsSession : public QObject {
     // The descriptor of the open transaction, empty outside one.
     QByteArray FTransaction;
     quint64 FTransactions = 0;
+    // The statements prepared on the connection, by handle.
+    QHash<qint32, QString> FPrepared;
+    qint32 FLastHandle = 0;
 };
 
 } // namespace vorlan::tds

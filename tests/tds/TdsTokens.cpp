@@ -1,8 +1,7 @@
 #include "tds/TdsTokens.h"
 
+#include "tds/RowEncoding.h"
 #include "tds/TdsTypes.h"
-
-#include <stdexcept>
 
 namespace vorlan::tds {
 
@@ -16,66 +15,6 @@ template <typename Body> void WithLength(TdsWriter& out, quint8 token, Body body
     out.PatchUShort(at, quint16(out.Size() - at - 2));
 }
 
-[[noreturn]] void Unsupported(const ResultColumn& column) {
-    throw std::logic_error("no row encoding for the type of result column " + column.name.toStdString());
-}
-
-void WriteInteger(TdsWriter& out, qint64 value, int size) {
-    for (int i = 0; i < size; ++i)
-        out.Byte(quint8(quint64(value) >> (8 * i)));
-}
-
-void WriteValue(TdsWriter& out, const ResultColumn& column, const ResultValue& value) {
-    const bool null = std::holds_alternative<std::monostate>(value);
-    const quint8 type = quint8(column.typeInfo.at(0));
-    switch (type) {
-    case TdsType::IntN: {
-        const int size = quint8(column.typeInfo.at(1));
-        out.Byte(null ? 0 : quint8(size));
-        if (!null)
-            WriteInteger(out, std::get<qint64>(value), size);
-        return;
-    }
-    case TdsType::Int1:
-    case TdsType::Int2:
-    case TdsType::Int4:
-    case TdsType::Int8:
-        if (null)
-            Unsupported(column);
-        WriteInteger(out, std::get<qint64>(value),
-                     type == TdsType::Int1   ? 1
-                     : type == TdsType::Int2 ? 2
-                     : type == TdsType::Int4 ? 4
-                                             : 8);
-        return;
-    case TdsType::NVarChar:
-        if (null) {
-            out.UShort(0xFFFF);
-        } else {
-            const QString& text = std::get<QString>(value);
-            out.UShort(quint16(text.size() * 2));
-            out.Ucs2(text);
-        }
-        return;
-    case TdsType::Variant:
-        if (null) {
-            out.ULong(0);
-        } else {
-            // Base type nvarchar, then its properties: collation and maximum length.
-            const QString& text = std::get<QString>(value);
-            const QByteArray collation = ServerCollation();
-            out.ULong(quint32(2 + collation.size() + 2 + text.size() * 2));
-            out.Byte(TdsType::NVarChar);
-            out.Byte(quint8(collation.size() + 2));
-            out.Bytes(collation);
-            out.UShort(quint16(text.size() * 2));
-            out.Ucs2(text);
-        }
-        return;
-    default:
-        Unsupported(column);
-    }
-}
 } // namespace
 
 QString ServerName() {
@@ -139,6 +78,20 @@ void WriteLoginAck(TdsWriter& out, quint32 tdsVersion) {
 void WriteReturnStatus(TdsWriter& out, qint32 status) {
     out.Byte(Token::ReturnStatus);
     out.ULong(quint32(status));
+}
+
+void WriteReturnValue(TdsWriter& out, quint16 ordinal, const QString& name, qint32 value) {
+    out.Byte(Token::ReturnValue);
+    out.UShort(ordinal);
+    out.BVarChar(name);
+    // An output parameter.
+    out.Byte(0x01);
+    out.ULong(0);
+    out.UShort(ColumnFlag::Nullable);
+    out.Byte(TdsType::IntN);
+    out.Byte(4);
+    out.Byte(4);
+    out.ULong(quint32(value));
 }
 
 void WriteResultSet(TdsWriter& out, const ResultSet& result) {

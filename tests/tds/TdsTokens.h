@@ -11,6 +11,7 @@ constexpr quint8 ColMetadata = 0x81;
 constexpr quint8 Error = 0xAA;
 constexpr quint8 Info = 0xAB;
 constexpr quint8 LoginAck = 0xAD;
+constexpr quint8 ReturnValue = 0xAC;
 constexpr quint8 Row = 0xD1;
 constexpr quint8 EnvChange = 0xE3;
 constexpr quint8 Done = 0xFD;
@@ -67,6 +68,8 @@ void WriteEnvChangeBytes(TdsWriter& out, quint8 type, const QByteArray& newValue
 // LOGINACK for the TDS version given (the bytes of LOGIN7's version field, read as a number).
 void WriteLoginAck(TdsWriter& out, quint32 tdsVersion);
 void WriteReturnStatus(TdsWriter& out, qint32 status);
+// RETURNVALUE of an int OUTPUT parameter, such as a prepared statement's handle.
+void WriteReturnValue(TdsWriter& out, quint16 ordinal, const QString& name, qint32 value);
 // COLMETADATA, then one ROW per row.
 void WriteResultSet(TdsWriter& out, const ResultSet& result);
 

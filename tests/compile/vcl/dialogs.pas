@@ -1,4 +1,4 @@
-{ Compile-only stand-in for the Delphi unit Dialogs: ShowMessage shows nothing. }
+{ Stand-in for the Delphi unit Dialogs: ShowMessage records its text in ShownMessages. }
 unit Dialogs;
 
 interface
@@ -7,8 +7,11 @@ procedure ShowMessage(const Msg: string);
 
 implementation
 
+uses ShownMessages;
+
 procedure ShowMessage(const Msg: string);
 begin
+  ShownMessages.ShownMessages.Add(Msg);
 end;
 
 end.

@@ -1,4 +1,4 @@
-{ Compile-only stand-in for the Delphi unit Grids: the grid ancestor of TDBGrid. }
+{ Stand-in for the Delphi unit Grids: the grid ancestor of TDBGrid. }
 unit Grids;
 
 interface

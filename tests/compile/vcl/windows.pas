@@ -1,5 +1,9 @@
-{ Compile-only stand-in for the Delphi unit Windows: the Win32 types, message box flags and
-  results generated forms use, declared as Delphi declares them; MessageBox shows nothing. }
+{ Stand-in for the Delphi unit Windows: the Win32 types, message box flags and results generated
+  forms use, declared as Delphi declares them. MessageBox records its text in ShownMessages and
+  answers MessageBoxAnswer. The program runs as a Unicode Delphi program on a Chinese Windows: its
+  strings hold any character (Free Pascal's string is an ANSI string, so its code page is UTF-8,
+  and the generated sources are compiled as UTF-8 text), and dates and times read and print as that
+  locale's do (2024/1/2 3:04:05). }
 unit Windows;
 
 interface
@@ -40,13 +44,32 @@ const
   IDCLOSE = 8;    ID_CLOSE = IDCLOSE;
   IDHELP = 9;     ID_HELP = IDHELP;
 
+  ANSI_CHARSET = 0;
+  DEFAULT_CHARSET = 1;
+  SYMBOL_CHARSET = 2;
+  GB2312_CHARSET = 134;
+  CHINESEBIG5_CHARSET = 136;
+
 function MessageBox(hWnd: HWND; lpText, lpCaption: PChar; uType: UINT): Integer; stdcall;
 
 implementation
 
+uses cwstring, SysUtils, ShownMessages;
+
 function MessageBox(hWnd: HWND; lpText, lpCaption: PChar; uType: UINT): Integer; stdcall;
 begin
-  Result := 0;
+  ShownMessages.ShownMessages.Add(string(lpText));
+  Result := MessageBoxAnswer;
 end;
+
+initialization
+  DefaultSystemCodePage := CP_UTF8;
+  FormatSettings.DateSeparator := '/';
+  FormatSettings.ShortDateFormat := 'yyyy/m/d';
+  FormatSettings.TimeSeparator := ':';
+  FormatSettings.ShortTimeFormat := 'h:nn';
+  FormatSettings.LongTimeFormat := 'h:nn:ss';
+  FormatSettings.DecimalSeparator := '.';
+  FormatSettings.ThousandSeparator := ',';
 
 end.

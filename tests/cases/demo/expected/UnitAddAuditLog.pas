@@ -33,6 +33,7 @@ Begin
 //请自行编写检验过程
   Model:=TmodelAuditLog.Create;
   Bll:=TbllAuditLog.Create(DataModule1.Con1);
+  try
   Model.LogID.value:=lbledtLogID.Text;
   Model.Action.value:=lbledtAction.Text;
   Model.UserName.value:=lbledtUserName.Text;
@@ -40,6 +41,10 @@ Begin
   Model.At.Value:=pickAt.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddAuditLog.OnCancelClick(Sender:Tobject);
 Begin

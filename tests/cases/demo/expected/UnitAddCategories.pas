@@ -30,11 +30,16 @@ Begin
 //请自行编写检验过程
   Model:=TmodelCategories.Create;
   Bll:=TbllCategories.Create(DataModule1.Con1);
+  try
   Model.Title.value:=lbledtTitle.Text;
   Model.ParentID.value:=lbledtParentID.Text;
   Model.SortOrder.value:=lbledtSortOrder.Text;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddCategories.OnCancelClick(Sender:Tobject);
 Begin

@@ -35,6 +35,7 @@ Begin
 //请自行编写检验过程
   Model:=TmodelCustomers.Create;
   Bll:=TbllCustomers.Create(DataModule1.Con1);
+  try
   Model.Name.value:=lbledtName.Text;
   Model.Phone.value:=lbledtPhone.Text;
   Model.Email.value:=lbledtEmail.Text;
@@ -43,6 +44,10 @@ Begin
   Model.CreatedAt.Value:=pickCreatedAt.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddCustomers.OnCancelClick(Sender:Tobject);
 Begin

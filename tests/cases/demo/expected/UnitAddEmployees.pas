@@ -34,6 +34,7 @@ Begin
 //请自行编写检验过程
   Model:=TmodelEmployees.Create;
   Bll:=TbllEmployees.Create(DataModule1.Con1);
+  try
   CreateGuid(Guid);
   Model.EmployeeNo.value:=GuidTostring(Guid);
   Model.Name.value:=lbledtName.Text;
@@ -43,6 +44,10 @@ Begin
   Model.HireDate.Value:=pickHireDate.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddEmployees.OnCancelClick(Sender:Tobject);
 Begin

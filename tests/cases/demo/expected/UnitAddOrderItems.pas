@@ -32,6 +32,7 @@ Begin
 //请自行编写检验过程
   Model:=TmodelOrderItems.Create;
   Bll:=TbllOrderItems.Create(DataModule1.Con1);
+  try
   Model.OrderID.value:=lbledtOrderID.Text;
   Model.ProductCode.value:=lbledtProductCode.Text;
   Model.Quantity.value:=lbledtQuantity.Text;
@@ -39,6 +40,10 @@ Begin
   Model.Discount.value:=lbledtDiscount.Text;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddOrderItems.OnCancelClick(Sender:Tobject);
 Begin

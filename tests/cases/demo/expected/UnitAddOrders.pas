@@ -33,6 +33,7 @@ Begin
 //请自行编写检验过程
   Model:=TmodelOrders.Create;
   Bll:=TbllOrders.Create(DataModule1.Con1);
+  try
   Model.CustomerID.value:=lbledtCustomerID.Text;
   Model.Total.value:=lbledtTotal.Text;
   Model.Status.value:=lbledtStatus.Text;
@@ -40,6 +41,10 @@ Begin
   Model.OrderDate.Value:=pickOrderDate.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddOrders.OnCancelClick(Sender:Tobject);
 Begin

@@ -34,6 +34,7 @@ Begin
 //请自行编写检验过程
   Model:=TmodelProducts.Create;
   Bll:=TbllProducts.Create(DataModule1.Con1);
+  try
   Model.ProductCode.value:=lbledtProductCode.Text;
   Model.Name.value:=lbledtName.Text;
   Model.CategoryID.value:=lbledtCategoryID.Text;
@@ -43,6 +44,10 @@ Begin
   Model.Discontinued.value:=lbledtDiscontinued.Text;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddProducts.OnCancelClick(Sender:Tobject);
 Begin

@@ -18,7 +18,7 @@ type
     Procedure FormShow(Sender:Tobject);
 
   private
-  {PrivateFunction}
+    ShownAt:TDateTime;
   public
     Model:TmodelAuditLog;
     LogID:Int64;
@@ -33,14 +33,18 @@ var BLL:TBllAuditLog;
 Begin
 //请自行编写检验过程
   Bll:=TbllAuditLog.Create(DataModule1.Con1);
-  Model.LogID.value:=lbledtLogID.Text;
-  Model.Action.value:=lbledtAction.Text;
-  Model.UserName.value:=lbledtUserName.Text;
-  Model.Detail.value:=lbledtDetail.Text;
-  Model.At.Value:=pickAt.DateTime;
+  try
+  if lbledtLogID.Modified then Model.LogID.value:=lbledtLogID.Text;
+  if lbledtAction.Modified then Model.Action.value:=lbledtAction.Text;
+  if lbledtUserName.Modified then Model.UserName.value:=lbledtUserName.Text;
+  if lbledtDetail.Modified then Model.Detail.value:=lbledtDetail.Text;
+  if pickAt.DateTime<>ShownAt then Model.At.Value:=pickAt.DateTime;
   if LogID<>0 then begin 
   if Bll.Update(LogID,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyAuditLog.OnCancelClick(Sender:Tobject);
 Begin
@@ -50,10 +54,15 @@ Procedure TFormModiFyAuditLog.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledtLogID.Text:=VarToStr(Model.LogID.Value);
+  lbledtLogID.Modified:=False;
   lbledtAction.Text:=VarToStr(Model.Action.Value);
+  lbledtAction.Modified:=False;
   lbledtUserName.Text:=VarToStr(Model.UserName.Value);
+  lbledtUserName.Modified:=False;
   lbledtDetail.Text:=VarToStr(Model.Detail.Value);
+  lbledtDetail.Modified:=False;
   if not Model.At.IsNull then pickAt.DateTime:=Model.At.Value;
+  ShownAt:=pickAt.DateTime;
 End;
 
 end.

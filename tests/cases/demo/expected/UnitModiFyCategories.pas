@@ -30,12 +30,16 @@ var BLL:TBllCategories;
 Begin
 //请自行编写检验过程
   Bll:=TbllCategories.Create(DataModule1.Con1);
-  Model.Title.value:=lbledtTitle.Text;
-  Model.ParentID.value:=lbledtParentID.Text;
-  Model.SortOrder.value:=lbledtSortOrder.Text;
+  try
+  if lbledtTitle.Modified then Model.Title.value:=lbledtTitle.Text;
+  if lbledtParentID.Modified then Model.ParentID.value:=lbledtParentID.Text;
+  if lbledtSortOrder.Modified then Model.SortOrder.value:=lbledtSortOrder.Text;
   if CategoryID>0 then begin 
   if Bll.Update(CategoryID,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyCategories.OnCancelClick(Sender:Tobject);
 Begin
@@ -45,8 +49,11 @@ Procedure TFormModiFyCategories.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledtTitle.Text:=VarToStr(Model.Title.Value);
+  lbledtTitle.Modified:=False;
   lbledtParentID.Text:=VarToStr(Model.ParentID.Value);
+  lbledtParentID.Modified:=False;
   lbledtSortOrder.Text:=VarToStr(Model.SortOrder.Value);
+  lbledtSortOrder.Modified:=False;
 End;
 
 end.

@@ -20,7 +20,8 @@ type
     Procedure FormShow(Sender:Tobject);
 
   private
-  {PrivateFunction}
+    ShownBirthday:TDateTime;
+    ShownCreatedAt:TDateTime;
   public
     Model:TmodelCustomers;
     CustomerID:Integer;
@@ -35,15 +36,19 @@ var BLL:TBllCustomers;
 Begin
 //请自行编写检验过程
   Bll:=TbllCustomers.Create(DataModule1.Con1);
-  Model.Name.value:=lbledtName.Text;
-  Model.Phone.value:=lbledtPhone.Text;
-  Model.Email.value:=lbledtEmail.Text;
-  Model.IsVip.value:=lbledtIsVip.Text;
-  Model.Birthday.Value:=pickBirthday.DateTime;
-  Model.CreatedAt.Value:=pickCreatedAt.DateTime;
+  try
+  if lbledtName.Modified then Model.Name.value:=lbledtName.Text;
+  if lbledtPhone.Modified then Model.Phone.value:=lbledtPhone.Text;
+  if lbledtEmail.Modified then Model.Email.value:=lbledtEmail.Text;
+  if lbledtIsVip.Modified then Model.IsVip.value:=lbledtIsVip.Text;
+  if pickBirthday.DateTime<>ShownBirthday then Model.Birthday.Value:=pickBirthday.DateTime;
+  if pickCreatedAt.DateTime<>ShownCreatedAt then Model.CreatedAt.Value:=pickCreatedAt.DateTime;
   if CustomerID>0 then begin 
   if Bll.Update(CustomerID,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyCustomers.OnCancelClick(Sender:Tobject);
 Begin
@@ -53,11 +58,17 @@ Procedure TFormModiFyCustomers.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledtName.Text:=VarToStr(Model.Name.Value);
+  lbledtName.Modified:=False;
   lbledtPhone.Text:=VarToStr(Model.Phone.Value);
+  lbledtPhone.Modified:=False;
   lbledtEmail.Text:=VarToStr(Model.Email.Value);
+  lbledtEmail.Modified:=False;
   lbledtIsVip.Text:=VarToStr(Model.IsVip.Value);
+  lbledtIsVip.Modified:=False;
   if not Model.Birthday.IsNull then pickBirthday.DateTime:=Model.Birthday.Value;
+  ShownBirthday:=pickBirthday.DateTime;
   if not Model.CreatedAt.IsNull then pickCreatedAt.DateTime:=Model.CreatedAt.Value;
+  ShownCreatedAt:=pickCreatedAt.DateTime;
 End;
 
 end.

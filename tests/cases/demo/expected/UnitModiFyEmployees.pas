@@ -18,7 +18,7 @@ type
     Procedure FormShow(Sender:Tobject);
 
   private
-  {PrivateFunction}
+    ShownHireDate:TDateTime;
   public
     Model:TmodelEmployees;
     EmployeeNo:String;
@@ -33,14 +33,18 @@ var BLL:TBllEmployees;
 Begin
 //请自行编写检验过程
   Bll:=TbllEmployees.Create(DataModule1.Con1);
-  Model.Name.value:=lbledtName.Text;
-  Model.Salary.value:=lbledtSalary.Text;
-  Model.ShiftStart.value:=lbledtShiftStart.Text;
-  Model.Notes.value:=lbledtNotes.Text;
-  Model.HireDate.Value:=pickHireDate.DateTime;
+  try
+  if lbledtName.Modified then Model.Name.value:=lbledtName.Text;
+  if lbledtSalary.Modified then Model.Salary.value:=lbledtSalary.Text;
+  if lbledtShiftStart.Modified then Model.ShiftStart.value:=lbledtShiftStart.Text;
+  if lbledtNotes.Modified then Model.Notes.value:=lbledtNotes.Text;
+  if pickHireDate.DateTime<>ShownHireDate then Model.HireDate.Value:=pickHireDate.DateTime;
   if EmployeeNo<>'' then begin 
   if Bll.Update(EmployeeNo,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyEmployees.OnCancelClick(Sender:Tobject);
 Begin
@@ -50,10 +54,15 @@ Procedure TFormModiFyEmployees.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledtName.Text:=VarToStr(Model.Name.Value);
+  lbledtName.Modified:=False;
   lbledtSalary.Text:=VarToStr(Model.Salary.Value);
+  lbledtSalary.Modified:=False;
   lbledtShiftStart.Text:=VarToStr(Model.ShiftStart.Value);
+  lbledtShiftStart.Modified:=False;
   lbledtNotes.Text:=VarToStr(Model.Notes.Value);
+  lbledtNotes.Modified:=False;
   if not Model.HireDate.IsNull then pickHireDate.DateTime:=Model.HireDate.Value;
+  ShownHireDate:=pickHireDate.DateTime;
 End;
 
 end.

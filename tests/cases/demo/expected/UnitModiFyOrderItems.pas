@@ -32,14 +32,18 @@ var BLL:TBllOrderItems;
 Begin
 //请自行编写检验过程
   Bll:=TbllOrderItems.Create(DataModule1.Con1);
-  Model.OrderID.value:=lbledtOrderID.Text;
-  Model.ProductCode.value:=lbledtProductCode.Text;
-  Model.Quantity.value:=lbledtQuantity.Text;
-  Model.UnitPrice.value:=lbledtUnitPrice.Text;
-  Model.Discount.value:=lbledtDiscount.Text;
+  try
+  if lbledtOrderID.Modified then Model.OrderID.value:=lbledtOrderID.Text;
+  if lbledtProductCode.Modified then Model.ProductCode.value:=lbledtProductCode.Text;
+  if lbledtQuantity.Modified then Model.Quantity.value:=lbledtQuantity.Text;
+  if lbledtUnitPrice.Modified then Model.UnitPrice.value:=lbledtUnitPrice.Text;
+  if lbledtDiscount.Modified then Model.Discount.value:=lbledtDiscount.Text;
   if ItemID>0 then begin 
   if Bll.Update(ItemID,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyOrderItems.OnCancelClick(Sender:Tobject);
 Begin
@@ -49,10 +53,15 @@ Procedure TFormModiFyOrderItems.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledtOrderID.Text:=VarToStr(Model.OrderID.Value);
+  lbledtOrderID.Modified:=False;
   lbledtProductCode.Text:=VarToStr(Model.ProductCode.Value);
+  lbledtProductCode.Modified:=False;
   lbledtQuantity.Text:=VarToStr(Model.Quantity.Value);
+  lbledtQuantity.Modified:=False;
   lbledtUnitPrice.Text:=VarToStr(Model.UnitPrice.Value);
+  lbledtUnitPrice.Modified:=False;
   lbledtDiscount.Text:=VarToStr(Model.Discount.Value);
+  lbledtDiscount.Modified:=False;
 End;
 
 end.

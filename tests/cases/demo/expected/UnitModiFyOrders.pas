@@ -18,7 +18,7 @@ type
     Procedure FormShow(Sender:Tobject);
 
   private
-  {PrivateFunction}
+    ShownOrderDate:TDateTime;
   public
     Model:TmodelOrders;
     OrderID:Integer;
@@ -33,14 +33,18 @@ var BLL:TBllOrders;
 Begin
 //请自行编写检验过程
   Bll:=TbllOrders.Create(DataModule1.Con1);
-  Model.CustomerID.value:=lbledtCustomerID.Text;
-  Model.Total.value:=lbledtTotal.Text;
-  Model.Status.value:=lbledtStatus.Text;
-  Model.Remark.value:=lbledtRemark.Text;
-  Model.OrderDate.Value:=pickOrderDate.DateTime;
+  try
+  if lbledtCustomerID.Modified then Model.CustomerID.value:=lbledtCustomerID.Text;
+  if lbledtTotal.Modified then Model.Total.value:=lbledtTotal.Text;
+  if lbledtStatus.Modified then Model.Status.value:=lbledtStatus.Text;
+  if lbledtRemark.Modified then Model.Remark.value:=lbledtRemark.Text;
+  if pickOrderDate.DateTime<>ShownOrderDate then Model.OrderDate.Value:=pickOrderDate.DateTime;
   if OrderID>0 then begin 
   if Bll.Update(OrderID,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyOrders.OnCancelClick(Sender:Tobject);
 Begin
@@ -50,10 +54,15 @@ Procedure TFormModiFyOrders.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledtCustomerID.Text:=VarToStr(Model.CustomerID.Value);
+  lbledtCustomerID.Modified:=False;
   lbledtTotal.Text:=VarToStr(Model.Total.Value);
+  lbledtTotal.Modified:=False;
   lbledtStatus.Text:=VarToStr(Model.Status.Value);
+  lbledtStatus.Modified:=False;
   lbledtRemark.Text:=VarToStr(Model.Remark.Value);
+  lbledtRemark.Modified:=False;
   if not Model.OrderDate.IsNull then pickOrderDate.DateTime:=Model.OrderDate.Value;
+  ShownOrderDate:=pickOrderDate.DateTime;
 End;
 
 end.

@@ -34,16 +34,20 @@ var BLL:TBllProducts;
 Begin
 //请自行编写检验过程
   Bll:=TbllProducts.Create(DataModule1.Con1);
-  Model.ProductCode.value:=lbledtProductCode.Text;
-  Model.Name.value:=lbledtName.Text;
-  Model.CategoryID.value:=lbledtCategoryID.Text;
-  Model.Price.value:=lbledtPrice.Text;
-  Model.Weight.value:=lbledtWeight.Text;
-  Model.Stock.value:=lbledtStock.Text;
-  Model.Discontinued.value:=lbledtDiscontinued.Text;
+  try
+  if lbledtProductCode.Modified then Model.ProductCode.value:=lbledtProductCode.Text;
+  if lbledtName.Modified then Model.Name.value:=lbledtName.Text;
+  if lbledtCategoryID.Modified then Model.CategoryID.value:=lbledtCategoryID.Text;
+  if lbledtPrice.Modified then Model.Price.value:=lbledtPrice.Text;
+  if lbledtWeight.Modified then Model.Weight.value:=lbledtWeight.Text;
+  if lbledtStock.Modified then Model.Stock.value:=lbledtStock.Text;
+  if lbledtDiscontinued.Modified then Model.Discontinued.value:=lbledtDiscontinued.Text;
   if ProductCode<>'' then begin 
   if Bll.Update(ProductCode,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyProducts.OnCancelClick(Sender:Tobject);
 Begin
@@ -53,12 +57,19 @@ Procedure TFormModiFyProducts.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledtProductCode.Text:=VarToStr(Model.ProductCode.Value);
+  lbledtProductCode.Modified:=False;
   lbledtName.Text:=VarToStr(Model.Name.Value);
+  lbledtName.Modified:=False;
   lbledtCategoryID.Text:=VarToStr(Model.CategoryID.Value);
+  lbledtCategoryID.Modified:=False;
   lbledtPrice.Text:=VarToStr(Model.Price.Value);
+  lbledtPrice.Modified:=False;
   lbledtWeight.Text:=VarToStr(Model.Weight.Value);
+  lbledtWeight.Modified:=False;
   lbledtStock.Text:=VarToStr(Model.Stock.Value);
+  lbledtStock.Modified:=False;
   lbledtDiscontinued.Text:=VarToStr(Model.Discontinued.Value);
+  lbledtDiscontinued.Modified:=False;
 End;
 
 end.

@@ -43,8 +43,14 @@ Var Bll:TbllAuditLog;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllAuditLog.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifyAuditLog.Model);
   FormModifyAuditLog.Model:=Bll.GetModel(Adoquery1.fieldbyname('LogID').aslargeint);
   FormModifyAuditLog.LogID:=Adoquery1.fieldbyname('LogID').aslargeint;
+  finally
+  Bll.Free;
+  end;
+  if FormModifyAuditLog.Model=nil then exit;
   if FormModifyAuditLog.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryAuditLog.btndeleteClick(Sender:Tobject);
@@ -59,20 +65,34 @@ Begin
 End;
 Procedure TFormQueryAuditLog.btnQueryClick(Sender:Tobject);
 Var Bll:TbllAuditLog;
+    Model:TmodelAuditLog;
     strwhere:string;
 Begin
   Bll:=TbllAuditLog.Create(DataModule1.Con1);
+  Model:=TmodelAuditLog.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtLogID.Text)<>'' then 
-  StrWhere:=StrWhere+'and (LogID='+QuotedStr(LbledtLogID.Text)+')';
-  If trim(lbledtAction.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Action='+QuotedStr(LbledtAction.Text)+')';
-  If trim(lbledtUserName.Text)<>'' then 
-  StrWhere:=StrWhere+'and (UserName='+QuotedStr(LbledtUserName.Text)+')';
-  If trim(lbledtDetail.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Detail='+QuotedStr(LbledtDetail.Text)+')';
+  If trim(lbledtLogID.Text)<>'' then begin
+  Model.LogID.Value:=LbledtLogID.Text;
+  StrWhere:=StrWhere+'and (LogID='+Model.LogID.ValueToString+')';
+  end;
+  If trim(lbledtAction.Text)<>'' then begin
+  Model.Action.Value:=LbledtAction.Text;
+  StrWhere:=StrWhere+'and (Action='+Model.Action.ValueToString+')';
+  end;
+  If trim(lbledtUserName.Text)<>'' then begin
+  Model.UserName.Value:=LbledtUserName.Text;
+  StrWhere:=StrWhere+'and (UserName='+Model.UserName.ValueToString+')';
+  end;
+  If trim(lbledtDetail.Text)<>'' then begin
+  Model.Detail.Value:=LbledtDetail.Text;
+  StrWhere:=StrWhere+'and (Detail='+Model.Detail.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

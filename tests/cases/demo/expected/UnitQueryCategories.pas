@@ -42,8 +42,14 @@ Var Bll:TbllCategories;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllCategories.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifyCategories.Model);
   FormModifyCategories.Model:=Bll.GetModel(Adoquery1.fieldbyname('CategoryID').asinteger);
   FormModifyCategories.CategoryID:=Adoquery1.fieldbyname('CategoryID').asinteger;
+  finally
+  Bll.Free;
+  end;
+  if FormModifyCategories.Model=nil then exit;
   if FormModifyCategories.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryCategories.btndeleteClick(Sender:Tobject);
@@ -58,18 +64,30 @@ Begin
 End;
 Procedure TFormQueryCategories.btnQueryClick(Sender:Tobject);
 Var Bll:TbllCategories;
+    Model:TmodelCategories;
     strwhere:string;
 Begin
   Bll:=TbllCategories.Create(DataModule1.Con1);
+  Model:=TmodelCategories.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtTitle.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Title='+QuotedStr(LbledtTitle.Text)+')';
-  If trim(lbledtParentID.Text)<>'' then 
-  StrWhere:=StrWhere+'and (ParentID='+QuotedStr(LbledtParentID.Text)+')';
-  If trim(lbledtSortOrder.Text)<>'' then 
-  StrWhere:=StrWhere+'and (SortOrder='+QuotedStr(LbledtSortOrder.Text)+')';
+  If trim(lbledtTitle.Text)<>'' then begin
+  Model.Title.Value:=LbledtTitle.Text;
+  StrWhere:=StrWhere+'and (Title='+Model.Title.ValueToString+')';
+  end;
+  If trim(lbledtParentID.Text)<>'' then begin
+  Model.ParentID.Value:=LbledtParentID.Text;
+  StrWhere:=StrWhere+'and (ParentID='+Model.ParentID.ValueToString+')';
+  end;
+  If trim(lbledtSortOrder.Text)<>'' then begin
+  Model.SortOrder.Value:=LbledtSortOrder.Text;
+  StrWhere:=StrWhere+'and (SortOrder='+Model.SortOrder.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

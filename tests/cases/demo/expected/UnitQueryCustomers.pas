@@ -43,8 +43,14 @@ Var Bll:TbllCustomers;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllCustomers.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifyCustomers.Model);
   FormModifyCustomers.Model:=Bll.GetModel(Adoquery1.fieldbyname('CustomerID').asinteger);
   FormModifyCustomers.CustomerID:=Adoquery1.fieldbyname('CustomerID').asinteger;
+  finally
+  Bll.Free;
+  end;
+  if FormModifyCustomers.Model=nil then exit;
   if FormModifyCustomers.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryCustomers.btndeleteClick(Sender:Tobject);
@@ -59,20 +65,34 @@ Begin
 End;
 Procedure TFormQueryCustomers.btnQueryClick(Sender:Tobject);
 Var Bll:TbllCustomers;
+    Model:TmodelCustomers;
     strwhere:string;
 Begin
   Bll:=TbllCustomers.Create(DataModule1.Con1);
+  Model:=TmodelCustomers.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtName.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Name='+QuotedStr(LbledtName.Text)+')';
-  If trim(lbledtPhone.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Phone='+QuotedStr(LbledtPhone.Text)+')';
-  If trim(lbledtEmail.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Email='+QuotedStr(LbledtEmail.Text)+')';
-  If trim(lbledtIsVip.Text)<>'' then 
-  StrWhere:=StrWhere+'and (IsVip='+QuotedStr(LbledtIsVip.Text)+')';
+  If trim(lbledtName.Text)<>'' then begin
+  Model.Name.Value:=LbledtName.Text;
+  StrWhere:=StrWhere+'and (Name='+Model.Name.ValueToString+')';
+  end;
+  If trim(lbledtPhone.Text)<>'' then begin
+  Model.Phone.Value:=LbledtPhone.Text;
+  StrWhere:=StrWhere+'and (Phone='+Model.Phone.ValueToString+')';
+  end;
+  If trim(lbledtEmail.Text)<>'' then begin
+  Model.Email.Value:=LbledtEmail.Text;
+  StrWhere:=StrWhere+'and (Email='+Model.Email.ValueToString+')';
+  end;
+  If trim(lbledtIsVip.Text)<>'' then begin
+  Model.IsVip.Value:=LbledtIsVip.Text;
+  StrWhere:=StrWhere+'and (IsVip='+Model.IsVip.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

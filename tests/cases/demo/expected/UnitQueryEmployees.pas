@@ -43,8 +43,14 @@ Var Bll:TbllEmployees;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllEmployees.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifyEmployees.Model);
   FormModifyEmployees.Model:=Bll.GetModel(Adoquery1.fieldbyname('EmployeeNo').asstring);
   FormModifyEmployees.EmployeeNo:=Adoquery1.fieldbyname('EmployeeNo').asstring;
+  finally
+  Bll.Free;
+  end;
+  if FormModifyEmployees.Model=nil then exit;
   if FormModifyEmployees.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryEmployees.btndeleteClick(Sender:Tobject);
@@ -59,20 +65,34 @@ Begin
 End;
 Procedure TFormQueryEmployees.btnQueryClick(Sender:Tobject);
 Var Bll:TbllEmployees;
+    Model:TmodelEmployees;
     strwhere:string;
 Begin
   Bll:=TbllEmployees.Create(DataModule1.Con1);
+  Model:=TmodelEmployees.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtName.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Name='+QuotedStr(LbledtName.Text)+')';
-  If trim(lbledtSalary.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Salary='+QuotedStr(LbledtSalary.Text)+')';
-  If trim(lbledtShiftStart.Text)<>'' then 
-  StrWhere:=StrWhere+'and (ShiftStart='+QuotedStr(LbledtShiftStart.Text)+')';
-  If trim(lbledtNotes.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Notes='+QuotedStr(LbledtNotes.Text)+')';
+  If trim(lbledtName.Text)<>'' then begin
+  Model.Name.Value:=LbledtName.Text;
+  StrWhere:=StrWhere+'and (Name='+Model.Name.ValueToString+')';
+  end;
+  If trim(lbledtSalary.Text)<>'' then begin
+  Model.Salary.Value:=LbledtSalary.Text;
+  StrWhere:=StrWhere+'and (Salary='+Model.Salary.ValueToString+')';
+  end;
+  If trim(lbledtShiftStart.Text)<>'' then begin
+  Model.ShiftStart.Value:=LbledtShiftStart.Text;
+  StrWhere:=StrWhere+'and (ShiftStart='+Model.ShiftStart.ValueToString+')';
+  end;
+  If trim(lbledtNotes.Text)<>'' then begin
+  Model.Notes.Value:=LbledtNotes.Text;
+  StrWhere:=StrWhere+'and (Notes='+Model.Notes.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

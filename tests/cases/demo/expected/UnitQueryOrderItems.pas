@@ -43,8 +43,14 @@ Var Bll:TbllOrderItems;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllOrderItems.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifyOrderItems.Model);
   FormModifyOrderItems.Model:=Bll.GetModel(Adoquery1.fieldbyname('ItemID').asinteger);
   FormModifyOrderItems.ItemID:=Adoquery1.fieldbyname('ItemID').asinteger;
+  finally
+  Bll.Free;
+  end;
+  if FormModifyOrderItems.Model=nil then exit;
   if FormModifyOrderItems.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryOrderItems.btndeleteClick(Sender:Tobject);
@@ -59,20 +65,34 @@ Begin
 End;
 Procedure TFormQueryOrderItems.btnQueryClick(Sender:Tobject);
 Var Bll:TbllOrderItems;
+    Model:TmodelOrderItems;
     strwhere:string;
 Begin
   Bll:=TbllOrderItems.Create(DataModule1.Con1);
+  Model:=TmodelOrderItems.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtOrderID.Text)<>'' then 
-  StrWhere:=StrWhere+'and (OrderID='+QuotedStr(LbledtOrderID.Text)+')';
-  If trim(lbledtProductCode.Text)<>'' then 
-  StrWhere:=StrWhere+'and (ProductCode='+QuotedStr(LbledtProductCode.Text)+')';
-  If trim(lbledtQuantity.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Quantity='+QuotedStr(LbledtQuantity.Text)+')';
-  If trim(lbledtUnitPrice.Text)<>'' then 
-  StrWhere:=StrWhere+'and (UnitPrice='+QuotedStr(LbledtUnitPrice.Text)+')';
+  If trim(lbledtOrderID.Text)<>'' then begin
+  Model.OrderID.Value:=LbledtOrderID.Text;
+  StrWhere:=StrWhere+'and (OrderID='+Model.OrderID.ValueToString+')';
+  end;
+  If trim(lbledtProductCode.Text)<>'' then begin
+  Model.ProductCode.Value:=LbledtProductCode.Text;
+  StrWhere:=StrWhere+'and (ProductCode='+Model.ProductCode.ValueToString+')';
+  end;
+  If trim(lbledtQuantity.Text)<>'' then begin
+  Model.Quantity.Value:=LbledtQuantity.Text;
+  StrWhere:=StrWhere+'and (Quantity='+Model.Quantity.ValueToString+')';
+  end;
+  If trim(lbledtUnitPrice.Text)<>'' then begin
+  Model.UnitPrice.Value:=LbledtUnitPrice.Text;
+  StrWhere:=StrWhere+'and (UnitPrice='+Model.UnitPrice.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

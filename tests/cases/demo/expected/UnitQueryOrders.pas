@@ -43,8 +43,14 @@ Var Bll:TbllOrders;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllOrders.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifyOrders.Model);
   FormModifyOrders.Model:=Bll.GetModel(Adoquery1.fieldbyname('OrderID').asinteger);
   FormModifyOrders.OrderID:=Adoquery1.fieldbyname('OrderID').asinteger;
+  finally
+  Bll.Free;
+  end;
+  if FormModifyOrders.Model=nil then exit;
   if FormModifyOrders.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryOrders.btndeleteClick(Sender:Tobject);
@@ -59,20 +65,34 @@ Begin
 End;
 Procedure TFormQueryOrders.btnQueryClick(Sender:Tobject);
 Var Bll:TbllOrders;
+    Model:TmodelOrders;
     strwhere:string;
 Begin
   Bll:=TbllOrders.Create(DataModule1.Con1);
+  Model:=TmodelOrders.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtCustomerID.Text)<>'' then 
-  StrWhere:=StrWhere+'and (CustomerID='+QuotedStr(LbledtCustomerID.Text)+')';
-  If trim(lbledtTotal.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Total='+QuotedStr(LbledtTotal.Text)+')';
-  If trim(lbledtStatus.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Status='+QuotedStr(LbledtStatus.Text)+')';
-  If trim(lbledtRemark.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Remark='+QuotedStr(LbledtRemark.Text)+')';
+  If trim(lbledtCustomerID.Text)<>'' then begin
+  Model.CustomerID.Value:=LbledtCustomerID.Text;
+  StrWhere:=StrWhere+'and (CustomerID='+Model.CustomerID.ValueToString+')';
+  end;
+  If trim(lbledtTotal.Text)<>'' then begin
+  Model.Total.Value:=LbledtTotal.Text;
+  StrWhere:=StrWhere+'and (Total='+Model.Total.ValueToString+')';
+  end;
+  If trim(lbledtStatus.Text)<>'' then begin
+  Model.Status.Value:=LbledtStatus.Text;
+  StrWhere:=StrWhere+'and (Status='+Model.Status.ValueToString+')';
+  end;
+  If trim(lbledtRemark.Text)<>'' then begin
+  Model.Remark.Value:=LbledtRemark.Text;
+  StrWhere:=StrWhere+'and (Remark='+Model.Remark.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

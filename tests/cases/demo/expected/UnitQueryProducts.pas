@@ -43,8 +43,14 @@ Var Bll:TbllProducts;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllProducts.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifyProducts.Model);
   FormModifyProducts.Model:=Bll.GetModel(Adoquery1.fieldbyname('ProductCode').asstring);
   FormModifyProducts.ProductCode:=Adoquery1.fieldbyname('ProductCode').asstring;
+  finally
+  Bll.Free;
+  end;
+  if FormModifyProducts.Model=nil then exit;
   if FormModifyProducts.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryProducts.btndeleteClick(Sender:Tobject);
@@ -59,20 +65,34 @@ Begin
 End;
 Procedure TFormQueryProducts.btnQueryClick(Sender:Tobject);
 Var Bll:TbllProducts;
+    Model:TmodelProducts;
     strwhere:string;
 Begin
   Bll:=TbllProducts.Create(DataModule1.Con1);
+  Model:=TmodelProducts.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtProductCode.Text)<>'' then 
-  StrWhere:=StrWhere+'and (ProductCode='+QuotedStr(LbledtProductCode.Text)+')';
-  If trim(lbledtName.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Name='+QuotedStr(LbledtName.Text)+')';
-  If trim(lbledtCategoryID.Text)<>'' then 
-  StrWhere:=StrWhere+'and (CategoryID='+QuotedStr(LbledtCategoryID.Text)+')';
-  If trim(lbledtPrice.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Price='+QuotedStr(LbledtPrice.Text)+')';
+  If trim(lbledtProductCode.Text)<>'' then begin
+  Model.ProductCode.Value:=LbledtProductCode.Text;
+  StrWhere:=StrWhere+'and (ProductCode='+Model.ProductCode.ValueToString+')';
+  end;
+  If trim(lbledtName.Text)<>'' then begin
+  Model.Name.Value:=LbledtName.Text;
+  StrWhere:=StrWhere+'and (Name='+Model.Name.ValueToString+')';
+  end;
+  If trim(lbledtCategoryID.Text)<>'' then begin
+  Model.CategoryID.Value:=LbledtCategoryID.Text;
+  StrWhere:=StrWhere+'and (CategoryID='+Model.CategoryID.ValueToString+')';
+  end;
+  If trim(lbledtPrice.Text)<>'' then begin
+  Model.Price.Value:=LbledtPrice.Text;
+  StrWhere:=StrWhere+'and (Price='+Model.Price.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

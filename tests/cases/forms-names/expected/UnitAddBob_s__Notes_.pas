@@ -33,6 +33,7 @@ Begin
 //请自行编写检验过程
   Model:=TmodelBob_s__Notes_.Create;
   Bll:=TbllBob_s__Notes_.Create(DataModule1.Con1);
+  try
   CreateGuid(Guid);
   Model.Row_Guid.value:=GuidTostring(Guid);
   Model.it_s.value:=lbledtit_s.Text;
@@ -42,6 +43,10 @@ Begin
   Model.Line_No.value:=lbledtLine_No.Text;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddBob_s__Notes_.OnCancelClick(Sender:Tobject);
 Begin

@@ -33,6 +33,7 @@ Begin
 //请自行编写检验过程
   Model:=TmodelOrder_Details.Create;
   Bll:=TbllOrder_Details.Create(DataModule1.Con1);
+  try
   Model.&type.value:=lbledttype.Text;
   Model.Database_Version.value:=lbledtDatabase_Version.Text;
   Model.Value_2.value:=lbledtValue_2.Text;
@@ -40,6 +41,10 @@ Begin
   Model.&End.Value:=pickEnd.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddOrder_Details.OnCancelClick(Sender:Tobject);
 Begin

@@ -28,9 +28,14 @@ Begin
 //请自行编写检验过程
   Model:=TmodelOrders.Create;
   Bll:=TbllOrders.Create(DataModule1.Con1);
+  try
   Model.Total.value:=lbledtTotal.Text;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddOrders.OnCancelClick(Sender:Tobject);
 Begin

@@ -31,11 +31,16 @@ Begin
 //请自行编写检验过程
   Model:=TmodelPerson_EmailAddress.Create;
   Bll:=TbllPerson_EmailAddress.Create(DataModule1.Con1);
+  try
   Model.BusinessEntityID.value:=lbledtBusinessEntityID.Text;
   Model.EmailAddress.value:=lbledtEmailAddress.Text;
   Model.ModifiedDate.Value:=pickModifiedDate.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddPerson_EmailAddress.OnCancelClick(Sender:Tobject);
 Begin

@@ -32,12 +32,17 @@ Begin
 //请自行编写检验过程
   Model:=TmodelSales_Orders.Create;
   Bll:=TbllSales_Orders.Create(DataModule1.Con1);
+  try
   Model.Order_No.value:=lbledtOrder_No.Text;
   Model.Item.value:=lbledtItem.Text;
   Model.item_2.value:=lbledtitem_2.Text;
   Model.Due_Date.Value:=pickDue_Date.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddSales_Orders.OnCancelClick(Sender:Tobject);
 Begin

@@ -32,6 +32,7 @@ Begin
 //请自行编写检验过程
   Model:=Tmodel_2019Sales.Create;
   Bll:=Tbll_2019Sales.Create(DataModule1.Con1);
+  try
   Model.Year_Month.value:=lbledtYear_Month.Text;
   Model._Count.value:=lbledt_Count.Text;
   Model.RowCount.value:=lbledtRowCount.Text;
@@ -39,6 +40,10 @@ Begin
   Model.Amount_.value:=lbledtAmount_.Text;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAdd_2019Sales.OnCancelClick(Sender:Tobject);
 Begin

@@ -18,7 +18,7 @@ type
     Procedure FormShow(Sender:Tobject);
 
   private
-  {PrivateFunction}
+    ShownEnd:TDateTime;
   public
     Model:TmodelOrder_Details;
     ID:Integer;
@@ -33,14 +33,18 @@ var BLL:TBllOrder_Details;
 Begin
 //请自行编写检验过程
   Bll:=TbllOrder_Details.Create(DataModule1.Con1);
-  Model.&type.value:=lbledttype.Text;
-  Model.Database_Version.value:=lbledtDatabase_Version.Text;
-  Model.Value_2.value:=lbledtValue_2.Text;
-  Model.Model_2.value:=lbledtModel_2.Text;
-  Model.&End.Value:=pickEnd.DateTime;
+  try
+  if lbledttype.Modified then Model.&type.value:=lbledttype.Text;
+  if lbledtDatabase_Version.Modified then Model.Database_Version.value:=lbledtDatabase_Version.Text;
+  if lbledtValue_2.Modified then Model.Value_2.value:=lbledtValue_2.Text;
+  if lbledtModel_2.Modified then Model.Model_2.value:=lbledtModel_2.Text;
+  if pickEnd.DateTime<>ShownEnd then Model.&End.Value:=pickEnd.DateTime;
   if ID>0 then begin 
   if Bll.Update(ID,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyOrder_Details.OnCancelClick(Sender:Tobject);
 Begin
@@ -50,10 +54,15 @@ Procedure TFormModiFyOrder_Details.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledttype.Text:=VarToStr(Model.&type.Value);
+  lbledttype.Modified:=False;
   lbledtDatabase_Version.Text:=VarToStr(Model.Database_Version.Value);
+  lbledtDatabase_Version.Modified:=False;
   lbledtValue_2.Text:=VarToStr(Model.Value_2.Value);
+  lbledtValue_2.Modified:=False;
   lbledtModel_2.Text:=VarToStr(Model.Model_2.Value);
+  lbledtModel_2.Modified:=False;
   if not Model.&End.IsNull then pickEnd.DateTime:=Model.&End.Value;
+  ShownEnd:=pickEnd.DateTime;
 End;
 
 end.

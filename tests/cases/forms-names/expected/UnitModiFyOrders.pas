@@ -28,10 +28,14 @@ var BLL:TBllOrders;
 Begin
 //请自行编写检验过程
   Bll:=TbllOrders.Create(DataModule1.Con1);
-  Model.Total.value:=lbledtTotal.Text;
+  try
+  if lbledtTotal.Modified then Model.Total.value:=lbledtTotal.Text;
   if ID>0 then begin 
   if Bll.Update(ID,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyOrders.OnCancelClick(Sender:Tobject);
 Begin
@@ -41,6 +45,7 @@ Procedure TFormModiFyOrders.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledtTotal.Text:=VarToStr(Model.Total.Value);
+  lbledtTotal.Modified:=False;
 End;
 
 end.

@@ -16,7 +16,7 @@ type
     Procedure FormShow(Sender:Tobject);
 
   private
-  {PrivateFunction}
+    ShownModifiedDate:TDateTime;
   public
     Model:TmodelPerson_EmailAddress;
     EmailAddressID:Integer;
@@ -32,15 +32,19 @@ var BLL:TBllPerson_EmailAddress;
 Begin
 //请自行编写检验过程
   Bll:=TbllPerson_EmailAddress.Create(DataModule1.Con1);
-  Model.BusinessEntityID.value:=lbledtBusinessEntityID.Text;
-  Model.EmailAddress.value:=lbledtEmailAddress.Text;
-  Model.ModifiedDate.Value:=pickModifiedDate.DateTime;
+  try
+  if lbledtBusinessEntityID.Modified then Model.BusinessEntityID.value:=lbledtBusinessEntityID.Text;
+  if lbledtEmailAddress.Modified then Model.EmailAddress.value:=lbledtEmailAddress.Text;
+  if pickModifiedDate.DateTime<>ShownModifiedDate then Model.ModifiedDate.Value:=pickModifiedDate.DateTime;
   if EmailAddressID>0 then begin 
   if Bll.UpdateByEmailAddressID(EmailAddressID,Model) then 
   Self.ModalResult:=Mrok; end 
   else  if BusinessEntityID<>0 then begin 
   if Bll.Update(BusinessEntityID,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyPerson_EmailAddress.OnCancelClick(Sender:Tobject);
 Begin
@@ -50,8 +54,11 @@ Procedure TFormModiFyPerson_EmailAddress.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledtBusinessEntityID.Text:=VarToStr(Model.BusinessEntityID.Value);
+  lbledtBusinessEntityID.Modified:=False;
   lbledtEmailAddress.Text:=VarToStr(Model.EmailAddress.Value);
+  lbledtEmailAddress.Modified:=False;
   if not Model.ModifiedDate.IsNull then pickModifiedDate.DateTime:=Model.ModifiedDate.Value;
+  ShownModifiedDate:=pickModifiedDate.DateTime;
 End;
 
 end.

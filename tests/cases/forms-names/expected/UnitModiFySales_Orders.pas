@@ -17,7 +17,7 @@ type
     Procedure FormShow(Sender:Tobject);
 
   private
-  {PrivateFunction}
+    ShownDue_Date:TDateTime;
   public
     Model:TmodelSales_Orders;
     Order_No:Integer;
@@ -32,13 +32,17 @@ var BLL:TBllSales_Orders;
 Begin
 //请自行编写检验过程
   Bll:=TbllSales_Orders.Create(DataModule1.Con1);
-  Model.Order_No.value:=lbledtOrder_No.Text;
-  Model.Item.value:=lbledtItem.Text;
-  Model.item_2.value:=lbledtitem_2.Text;
-  Model.Due_Date.Value:=pickDue_Date.DateTime;
+  try
+  if lbledtOrder_No.Modified then Model.Order_No.value:=lbledtOrder_No.Text;
+  if lbledtItem.Modified then Model.Item.value:=lbledtItem.Text;
+  if lbledtitem_2.Modified then Model.item_2.value:=lbledtitem_2.Text;
+  if pickDue_Date.DateTime<>ShownDue_Date then Model.Due_Date.Value:=pickDue_Date.DateTime;
   if Order_No<>0 then begin 
   if Bll.Update(Order_No,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFySales_Orders.OnCancelClick(Sender:Tobject);
 Begin
@@ -48,9 +52,13 @@ Procedure TFormModiFySales_Orders.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledtOrder_No.Text:=VarToStr(Model.Order_No.Value);
+  lbledtOrder_No.Modified:=False;
   lbledtItem.Text:=VarToStr(Model.Item.Value);
+  lbledtItem.Modified:=False;
   lbledtitem_2.Text:=VarToStr(Model.item_2.Value);
+  lbledtitem_2.Modified:=False;
   if not Model.Due_Date.IsNull then pickDue_Date.DateTime:=Model.Due_Date.Value;
+  ShownDue_Date:=pickDue_Date.DateTime;
 End;
 
 end.

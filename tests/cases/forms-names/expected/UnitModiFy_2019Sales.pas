@@ -32,14 +32,18 @@ var BLL:TBll_2019Sales;
 Begin
 //请自行编写检验过程
   Bll:=Tbll_2019Sales.Create(DataModule1.Con1);
-  Model.Year_Month.value:=lbledtYear_Month.Text;
-  Model._Count.value:=lbledt_Count.Text;
-  Model.RowCount.value:=lbledtRowCount.Text;
-  Model.Schema.value:=lbledtSchema.Text;
-  Model.Amount_.value:=lbledtAmount_.Text;
+  try
+  if lbledtYear_Month.Modified then Model.Year_Month.value:=lbledtYear_Month.Text;
+  if lbledt_Count.Modified then Model._Count.value:=lbledt_Count.Text;
+  if lbledtRowCount.Modified then Model.RowCount.value:=lbledtRowCount.Text;
+  if lbledtSchema.Modified then Model.Schema.value:=lbledtSchema.Text;
+  if lbledtAmount_.Modified then Model.Amount_.value:=lbledtAmount_.Text;
   if Year_Month<>'' then begin 
   if Bll.Update(Year_Month,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFy_2019Sales.OnCancelClick(Sender:Tobject);
 Begin
@@ -49,10 +53,15 @@ Procedure TFormModiFy_2019Sales.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledtYear_Month.Text:=VarToStr(Model.Year_Month.Value);
+  lbledtYear_Month.Modified:=False;
   lbledt_Count.Text:=VarToStr(Model._Count.Value);
+  lbledt_Count.Modified:=False;
   lbledtRowCount.Text:=VarToStr(Model.RowCount.Value);
+  lbledtRowCount.Modified:=False;
   lbledtSchema.Text:=VarToStr(Model.Schema.Value);
+  lbledtSchema.Modified:=False;
   lbledtAmount_.Text:=VarToStr(Model.Amount_.Value);
+  lbledtAmount_.Modified:=False;
 End;
 
 end.

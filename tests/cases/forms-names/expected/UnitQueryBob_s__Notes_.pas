@@ -43,8 +43,14 @@ Var Bll:TbllBob_s__Notes_;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllBob_s__Notes_.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifyBob_s__Notes_.Model);
   FormModifyBob_s__Notes_.Model:=Bll.GetModel(Adoquery1.fieldbyname('Row Guid').asstring);
   FormModifyBob_s__Notes_.Row_Guid:=Adoquery1.fieldbyname('Row Guid').asstring;
+  finally
+  Bll.Free;
+  end;
+  if FormModifyBob_s__Notes_.Model=nil then exit;
   if FormModifyBob_s__Notes_.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryBob_s__Notes_.btndeleteClick(Sender:Tobject);
@@ -59,20 +65,34 @@ Begin
 End;
 Procedure TFormQueryBob_s__Notes_.btnQueryClick(Sender:Tobject);
 Var Bll:TbllBob_s__Notes_;
+    Model:TmodelBob_s__Notes_;
     strwhere:string;
 Begin
   Bll:=TbllBob_s__Notes_.Create(DataModule1.Con1);
+  Model:=TmodelBob_s__Notes_.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtit_s.Text)<>'' then 
-  StrWhere:=StrWhere+'and ([it''s]='+QuotedStr(Lbledtit_s.Text)+')';
-  If trim(lbledta_b.Text)<>'' then 
-  StrWhere:=StrWhere+'and ([a]]b]='+QuotedStr(Lbledta_b.Text)+')';
-  If trim(lbledtTab_here.Text)<>'' then 
-  StrWhere:=StrWhere+'and ([Tab'#9'here]='+QuotedStr(LbledtTab_here.Text)+')';
-  If trim(lbledt_Event_.Text)<>'' then 
-  StrWhere:=StrWhere+'and ([{Event}]='+QuotedStr(Lbledt_Event_.Text)+')';
+  If trim(lbledtit_s.Text)<>'' then begin
+  Model.it_s.Value:=Lbledtit_s.Text;
+  StrWhere:=StrWhere+'and ([it''s]='+Model.it_s.ValueToString+')';
+  end;
+  If trim(lbledta_b.Text)<>'' then begin
+  Model.a_b.Value:=Lbledta_b.Text;
+  StrWhere:=StrWhere+'and ([a]]b]='+Model.a_b.ValueToString+')';
+  end;
+  If trim(lbledtTab_here.Text)<>'' then begin
+  Model.Tab_here.Value:=LbledtTab_here.Text;
+  StrWhere:=StrWhere+'and ([Tab'#9'here]='+Model.Tab_here.ValueToString+')';
+  end;
+  If trim(lbledt_Event_.Text)<>'' then begin
+  Model._Event_.Value:=Lbledt_Event_.Text;
+  StrWhere:=StrWhere+'and ([{Event}]='+Model._Event_.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

@@ -43,8 +43,14 @@ Var Bll:TbllOrder_Details;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllOrder_Details.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifyOrder_Details.Model);
   FormModifyOrder_Details.Model:=Bll.GetModel(Adoquery1.fieldbyname('ID').asinteger);
   FormModifyOrder_Details.ID:=Adoquery1.fieldbyname('ID').asinteger;
+  finally
+  Bll.Free;
+  end;
+  if FormModifyOrder_Details.Model=nil then exit;
   if FormModifyOrder_Details.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryOrder_Details.btndeleteClick(Sender:Tobject);
@@ -59,20 +65,34 @@ Begin
 End;
 Procedure TFormQueryOrder_Details.btnQueryClick(Sender:Tobject);
 Var Bll:TbllOrder_Details;
+    Model:TmodelOrder_Details;
     strwhere:string;
 Begin
   Bll:=TbllOrder_Details.Create(DataModule1.Con1);
+  Model:=TmodelOrder_Details.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledttype.Text)<>'' then 
-  StrWhere:=StrWhere+'and (type='+QuotedStr(Lbledttype.Text)+')';
-  If trim(lbledtDatabase_Version.Text)<>'' then 
-  StrWhere:=StrWhere+'and ([Database Version]='+QuotedStr(LbledtDatabase_Version.Text)+')';
-  If trim(lbledtValue_2.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Value='+QuotedStr(LbledtValue_2.Text)+')';
-  If trim(lbledtModel_2.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Model='+QuotedStr(LbledtModel_2.Text)+')';
+  If trim(lbledttype.Text)<>'' then begin
+  Model.&type.Value:=Lbledttype.Text;
+  StrWhere:=StrWhere+'and (type='+Model.&type.ValueToString+')';
+  end;
+  If trim(lbledtDatabase_Version.Text)<>'' then begin
+  Model.Database_Version.Value:=LbledtDatabase_Version.Text;
+  StrWhere:=StrWhere+'and ([Database Version]='+Model.Database_Version.ValueToString+')';
+  end;
+  If trim(lbledtValue_2.Text)<>'' then begin
+  Model.Value_2.Value:=LbledtValue_2.Text;
+  StrWhere:=StrWhere+'and (Value='+Model.Value_2.ValueToString+')';
+  end;
+  If trim(lbledtModel_2.Text)<>'' then begin
+  Model.Model_2.Value:=LbledtModel_2.Text;
+  StrWhere:=StrWhere+'and (Model='+Model.Model_2.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

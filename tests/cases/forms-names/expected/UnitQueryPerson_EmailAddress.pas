@@ -41,8 +41,14 @@ Var Bll:TbllPerson_EmailAddress;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllPerson_EmailAddress.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifyPerson_EmailAddress.Model);
   FormModifyPerson_EmailAddress.Model:=Bll.GetModelByEmailAddressID(Adoquery1.fieldbyname('EmailAddressID').asinteger);
   FormModifyPerson_EmailAddress.EmailAddressID:=Adoquery1.fieldbyname('EmailAddressID').asinteger;
+  finally
+  Bll.Free;
+  end;
+  if FormModifyPerson_EmailAddress.Model=nil then exit;
   if FormModifyPerson_EmailAddress.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryPerson_EmailAddress.btndeleteClick(Sender:Tobject);
@@ -57,16 +63,26 @@ Begin
 End;
 Procedure TFormQueryPerson_EmailAddress.btnQueryClick(Sender:Tobject);
 Var Bll:TbllPerson_EmailAddress;
+    Model:TmodelPerson_EmailAddress;
     strwhere:string;
 Begin
   Bll:=TbllPerson_EmailAddress.Create(DataModule1.Con1);
+  Model:=TmodelPerson_EmailAddress.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtBusinessEntityID.Text)<>'' then 
-  StrWhere:=StrWhere+'and (BusinessEntityID='+QuotedStr(LbledtBusinessEntityID.Text)+')';
-  If trim(lbledtEmailAddress.Text)<>'' then 
-  StrWhere:=StrWhere+'and (EmailAddress='+QuotedStr(LbledtEmailAddress.Text)+')';
+  If trim(lbledtBusinessEntityID.Text)<>'' then begin
+  Model.BusinessEntityID.Value:=LbledtBusinessEntityID.Text;
+  StrWhere:=StrWhere+'and (BusinessEntityID='+Model.BusinessEntityID.ValueToString+')';
+  end;
+  If trim(lbledtEmailAddress.Text)<>'' then begin
+  Model.EmailAddress.Value:=LbledtEmailAddress.Text;
+  StrWhere:=StrWhere+'and (EmailAddress='+Model.EmailAddress.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

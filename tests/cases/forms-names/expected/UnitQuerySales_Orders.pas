@@ -42,8 +42,14 @@ Var Bll:TbllSales_Orders;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllSales_Orders.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifySales_Orders.Model);
   FormModifySales_Orders.Model:=Bll.GetModel(Adoquery1.fieldbyname('Order No').asinteger);
   FormModifySales_Orders.Order_No:=Adoquery1.fieldbyname('Order No').asinteger;
+  finally
+  Bll.Free;
+  end;
+  if FormModifySales_Orders.Model=nil then exit;
   if FormModifySales_Orders.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQuerySales_Orders.btndeleteClick(Sender:Tobject);
@@ -58,18 +64,30 @@ Begin
 End;
 Procedure TFormQuerySales_Orders.btnQueryClick(Sender:Tobject);
 Var Bll:TbllSales_Orders;
+    Model:TmodelSales_Orders;
     strwhere:string;
 Begin
   Bll:=TbllSales_Orders.Create(DataModule1.Con1);
+  Model:=TmodelSales_Orders.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtOrder_No.Text)<>'' then 
-  StrWhere:=StrWhere+'and ([Order No]='+QuotedStr(LbledtOrder_No.Text)+')';
-  If trim(lbledtItem.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Item='+QuotedStr(LbledtItem.Text)+')';
-  If trim(lbledtitem_2.Text)<>'' then 
-  StrWhere:=StrWhere+'and (item='+QuotedStr(Lbledtitem_2.Text)+')';
+  If trim(lbledtOrder_No.Text)<>'' then begin
+  Model.Order_No.Value:=LbledtOrder_No.Text;
+  StrWhere:=StrWhere+'and ([Order No]='+Model.Order_No.ValueToString+')';
+  end;
+  If trim(lbledtItem.Text)<>'' then begin
+  Model.Item.Value:=LbledtItem.Text;
+  StrWhere:=StrWhere+'and (Item='+Model.Item.ValueToString+')';
+  end;
+  If trim(lbledtitem_2.Text)<>'' then begin
+  Model.item_2.Value:=Lbledtitem_2.Text;
+  StrWhere:=StrWhere+'and (item='+Model.item_2.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

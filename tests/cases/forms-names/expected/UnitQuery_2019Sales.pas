@@ -43,8 +43,14 @@ Var Bll:Tbll_2019Sales;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=Tbll_2019Sales.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModify_2019Sales.Model);
   FormModify_2019Sales.Model:=Bll.GetModel(Adoquery1.fieldbyname('Year-Month').asstring);
   FormModify_2019Sales.Year_Month:=Adoquery1.fieldbyname('Year-Month').asstring;
+  finally
+  Bll.Free;
+  end;
+  if FormModify_2019Sales.Model=nil then exit;
   if FormModify_2019Sales.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQuery_2019Sales.btndeleteClick(Sender:Tobject);
@@ -59,20 +65,34 @@ Begin
 End;
 Procedure TFormQuery_2019Sales.btnQueryClick(Sender:Tobject);
 Var Bll:Tbll_2019Sales;
+    Model:Tmodel_2019Sales;
     strwhere:string;
 Begin
   Bll:=Tbll_2019Sales.Create(DataModule1.Con1);
+  Model:=Tmodel_2019Sales.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtYear_Month.Text)<>'' then 
-  StrWhere:=StrWhere+'and ([Year-Month]='+QuotedStr(LbledtYear_Month.Text)+')';
-  If trim(lbledt_Count.Text)<>'' then 
-  StrWhere:=StrWhere+'and ([#Count]='+QuotedStr(Lbledt_Count.Text)+')';
-  If trim(lbledtRowCount.Text)<>'' then 
-  StrWhere:=StrWhere+'and ([RowCount]='+QuotedStr(LbledtRowCount.Text)+')';
-  If trim(lbledtSchema.Text)<>'' then 
-  StrWhere:=StrWhere+'and ([Schema]='+QuotedStr(LbledtSchema.Text)+')';
+  If trim(lbledtYear_Month.Text)<>'' then begin
+  Model.Year_Month.Value:=LbledtYear_Month.Text;
+  StrWhere:=StrWhere+'and ([Year-Month]='+Model.Year_Month.ValueToString+')';
+  end;
+  If trim(lbledt_Count.Text)<>'' then begin
+  Model._Count.Value:=Lbledt_Count.Text;
+  StrWhere:=StrWhere+'and ([#Count]='+Model._Count.ValueToString+')';
+  end;
+  If trim(lbledtRowCount.Text)<>'' then begin
+  Model.RowCount.Value:=LbledtRowCount.Text;
+  StrWhere:=StrWhere+'and ([RowCount]='+Model.RowCount.ValueToString+')';
+  end;
+  If trim(lbledtSchema.Text)<>'' then begin
+  Model.Schema.Value:=LbledtSchema.Text;
+  StrWhere:=StrWhere+'and ([Schema]='+Model.Schema.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

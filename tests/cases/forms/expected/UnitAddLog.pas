@@ -30,10 +30,15 @@ Begin
 //请自行编写检验过程
   Model:=TmodelLog.Create;
   Bll:=TbllLog.Create(DataModule1.Con1);
+  try
   Model.Msg.value:=lbledtMsg.Text;
   Model.LoggedAt.Value:=pickLoggedAt.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddLog.OnCancelClick(Sender:Tobject);
 Begin

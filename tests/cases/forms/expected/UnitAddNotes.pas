@@ -32,6 +32,7 @@ Begin
 //请自行编写检验过程
   Model:=TmodelNotes.Create;
   Bll:=TbllNotes.Create(DataModule1.Con1);
+  try
   Model.Title.value:=lbledtTitle.Text;
   Model.Body.value:=lbledtBody.Text;
   Model.It_s.value:=lbledtIt_s.Text;
@@ -39,6 +40,10 @@ Begin
   Model.Memo.value:=lbledtMemo.Text;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddNotes.OnCancelClick(Sender:Tobject);
 Begin

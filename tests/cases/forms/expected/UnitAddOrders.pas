@@ -31,12 +31,17 @@ Begin
 //请自行编写检验过程
   Model:=TmodelOrders.Create;
   Bll:=TbllOrders.Create(DataModule1.Con1);
+  try
   CreateGuid(Guid);
   Model.UID.value:=GuidTostring(Guid);
   Model.Total.value:=lbledtTotal.Text;
   Model.CreatedAt.Value:=pickCreatedAt.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddOrders.OnCancelClick(Sender:Tobject);
 Begin

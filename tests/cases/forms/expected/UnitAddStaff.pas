@@ -37,6 +37,7 @@ Begin
 //请自行编写检验过程
   Model:=TmodelStaff.Create;
   Bll:=TbllStaff.Create(DataModule1.Con1);
+  try
   CreateGuid(Guid);
   Model.UID.value:=GuidTostring(Guid);
   Model.Code.value:=lbledtCode.Text;
@@ -48,6 +49,10 @@ Begin
   Model.Hired.Value:=pickHired.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddStaff.OnCancelClick(Sender:Tobject);
 Begin

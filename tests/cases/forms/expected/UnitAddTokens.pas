@@ -27,8 +27,13 @@ Begin
 //请自行编写检验过程
   Model:=TmodelTokens.Create;
   Bll:=TbllTokens.Create(DataModule1.Con1);
+  try
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddTokens.OnCancelClick(Sender:Tobject);
 Begin

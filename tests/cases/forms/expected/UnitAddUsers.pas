@@ -31,11 +31,16 @@ Begin
 //请自行编写检验过程
   Model:=TmodelUsers.Create;
   Bll:=TbllUsers.Create(DataModule1.Con1);
+  try
   Model.Name.value:=lbledtName.Text;
   Model.Age.value:=lbledtAge.Text;
   Model.Birthday.Value:=pickBirthday.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
+  finally
+  Bll.Free;
+  Model.Free;
+  end;
 End;
 Procedure TFormAddUsers.OnCancelClick(Sender:Tobject);
 Begin

@@ -26,6 +26,10 @@ var BLL:TBllEmpty;
 Begin
 //请自行编写检验过程
   Bll:=TbllEmpty.Create(DataModule1.Con1);
+  try
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyEmpty.OnCancelClick(Sender:Tobject);
 Begin

@@ -15,7 +15,7 @@ type
     Procedure FormShow(Sender:Tobject);
 
   private
-  {PrivateFunction}
+    ShownLoggedAt:TDateTime;
   public
     Model:TmodelLog;
   end;
@@ -29,8 +29,12 @@ var BLL:TBllLog;
 Begin
 //请自行编写检验过程
   Bll:=TbllLog.Create(DataModule1.Con1);
-  Model.Msg.value:=lbledtMsg.Text;
-  Model.LoggedAt.Value:=pickLoggedAt.DateTime;
+  try
+  if lbledtMsg.Modified then Model.Msg.value:=lbledtMsg.Text;
+  if pickLoggedAt.DateTime<>ShownLoggedAt then Model.LoggedAt.Value:=pickLoggedAt.DateTime;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyLog.OnCancelClick(Sender:Tobject);
 Begin
@@ -40,7 +44,9 @@ Procedure TFormModiFyLog.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledtMsg.Text:=VarToStr(Model.Msg.Value);
+  lbledtMsg.Modified:=False;
   if not Model.LoggedAt.IsNull then pickLoggedAt.DateTime:=Model.LoggedAt.Value;
+  ShownLoggedAt:=pickLoggedAt.DateTime;
 End;
 
 end.

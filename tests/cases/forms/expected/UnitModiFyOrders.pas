@@ -15,7 +15,7 @@ type
     Procedure FormShow(Sender:Tobject);
 
   private
-  {PrivateFunction}
+    ShownCreatedAt:TDateTime;
   public
     Model:TmodelOrders;
     ID:Integer;
@@ -31,14 +31,18 @@ var BLL:TBllOrders;
 Begin
 //请自行编写检验过程
   Bll:=TbllOrders.Create(DataModule1.Con1);
-  Model.Total.value:=lbledtTotal.Text;
-  Model.CreatedAt.Value:=pickCreatedAt.DateTime;
+  try
+  if lbledtTotal.Modified then Model.Total.value:=lbledtTotal.Text;
+  if pickCreatedAt.DateTime<>ShownCreatedAt then Model.CreatedAt.Value:=pickCreatedAt.DateTime;
   if ID>0 then begin 
   if Bll.Update(ID,Model) then 
   Self.ModalResult:=Mrok; end 
   else  if UID<>'' then begin 
   if Bll.Update(UID,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyOrders.OnCancelClick(Sender:Tobject);
 Begin
@@ -48,7 +52,9 @@ Procedure TFormModiFyOrders.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledtTotal.Text:=VarToStr(Model.Total.Value);
+  lbledtTotal.Modified:=False;
   if not Model.CreatedAt.IsNull then pickCreatedAt.DateTime:=Model.CreatedAt.Value;
+  ShownCreatedAt:=pickCreatedAt.DateTime;
 End;
 
 end.

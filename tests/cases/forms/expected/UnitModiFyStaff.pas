@@ -21,7 +21,8 @@ type
     Procedure FormShow(Sender:Tobject);
 
   private
-  {PrivateFunction}
+    ShownBirthDay:TDateTime;
+    ShownHired:TDateTime;
   public
     Model:TmodelStaff;
     UID:String;
@@ -36,16 +37,20 @@ var BLL:TBllStaff;
 Begin
 //请自行编写检验过程
   Bll:=TbllStaff.Create(DataModule1.Con1);
-  Model.Code.value:=lbledtCode.Text;
-  Model.Name.value:=lbledtName.Text;
-  Model.ShiftStart.value:=lbledtShiftStart.Text;
-  Model.Dept.value:=lbledtDept.Text;
-  Model.Phone.value:=lbledtPhone.Text;
-  Model.BirthDay.Value:=pickBirthDay.DateTime;
-  Model.Hired.Value:=pickHired.DateTime;
+  try
+  if lbledtCode.Modified then Model.Code.value:=lbledtCode.Text;
+  if lbledtName.Modified then Model.Name.value:=lbledtName.Text;
+  if lbledtShiftStart.Modified then Model.ShiftStart.value:=lbledtShiftStart.Text;
+  if lbledtDept.Modified then Model.Dept.value:=lbledtDept.Text;
+  if lbledtPhone.Modified then Model.Phone.value:=lbledtPhone.Text;
+  if pickBirthDay.DateTime<>ShownBirthDay then Model.BirthDay.Value:=pickBirthDay.DateTime;
+  if pickHired.DateTime<>ShownHired then Model.Hired.Value:=pickHired.DateTime;
   if UID<>'' then begin 
   if Bll.Update(UID,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyStaff.OnCancelClick(Sender:Tobject);
 Begin
@@ -55,12 +60,19 @@ Procedure TFormModiFyStaff.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledtCode.Text:=VarToStr(Model.Code.Value);
+  lbledtCode.Modified:=False;
   lbledtName.Text:=VarToStr(Model.Name.Value);
+  lbledtName.Modified:=False;
   lbledtShiftStart.Text:=VarToStr(Model.ShiftStart.Value);
+  lbledtShiftStart.Modified:=False;
   lbledtDept.Text:=VarToStr(Model.Dept.Value);
+  lbledtDept.Modified:=False;
   lbledtPhone.Text:=VarToStr(Model.Phone.Value);
+  lbledtPhone.Modified:=False;
   if not Model.BirthDay.IsNull then pickBirthDay.DateTime:=Model.BirthDay.Value;
+  ShownBirthDay:=pickBirthDay.DateTime;
   if not Model.Hired.IsNull then pickHired.DateTime:=Model.Hired.Value;
+  ShownHired:=pickHired.DateTime;
 End;
 
 end.

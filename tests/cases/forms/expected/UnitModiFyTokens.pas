@@ -27,9 +27,13 @@ var BLL:TBllTokens;
 Begin
 //请自行编写检验过程
   Bll:=TbllTokens.Create(DataModule1.Con1);
+  try
   if ID>0 then begin 
   if Bll.Update(ID,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyTokens.OnCancelClick(Sender:Tobject);
 Begin

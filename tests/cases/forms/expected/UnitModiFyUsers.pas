@@ -16,7 +16,7 @@ type
     Procedure FormShow(Sender:Tobject);
 
   private
-  {PrivateFunction}
+    ShownBirthday:TDateTime;
   public
     Model:TmodelUsers;
     ID:Integer;
@@ -31,12 +31,16 @@ var BLL:TBllUsers;
 Begin
 //请自行编写检验过程
   Bll:=TbllUsers.Create(DataModule1.Con1);
-  Model.Name.value:=lbledtName.Text;
-  Model.Age.value:=lbledtAge.Text;
-  Model.Birthday.Value:=pickBirthday.DateTime;
+  try
+  if lbledtName.Modified then Model.Name.value:=lbledtName.Text;
+  if lbledtAge.Modified then Model.Age.value:=lbledtAge.Text;
+  if pickBirthday.DateTime<>ShownBirthday then Model.Birthday.Value:=pickBirthday.DateTime;
   if ID>0 then begin 
   if Bll.Update(ID,Model) then 
   Self.ModalResult:=Mrok; end;
+  finally
+  Bll.Free;
+  end;
 End;
 Procedure TFormModiFyUsers.OnCancelClick(Sender:Tobject);
 Begin
@@ -46,8 +50,11 @@ Procedure TFormModiFyUsers.FormShow(Sender:Tobject);
 Begin
   if Model=nil then exit;
   lbledtName.Text:=VarToStr(Model.Name.Value);
+  lbledtName.Modified:=False;
   lbledtAge.Text:=VarToStr(Model.Age.Value);
+  lbledtAge.Modified:=False;
   if not Model.Birthday.IsNull then pickBirthday.DateTime:=Model.Birthday.Value;
+  ShownBirthday:=pickBirthday.DateTime;
 End;
 
 end.

@@ -35,11 +35,8 @@ Begin
   if FormAddEmpty.ShowModal=mrok then Showmessage('Add succ');
 End;
 Procedure TFormQueryEmpty.btnModifyClick(Sender:Tobject);
-Var Bll:TbllEmpty;
 Begin
-  If AdoQuery1.RecordCount<1 then exit;
-  Bll:=TbllEmpty.Create(DataModule1.Con1);
-  if FormModifyEmpty.ShowModal=mrok then Showmessage('Modify succ');
+  Showmessage('该表没有主键，不能修改');
 End;
 Procedure TFormQueryEmpty.btndeleteClick(Sender:Tobject);
 Var Bll:TbllEmpty;
@@ -52,12 +49,18 @@ Begin
 End;
 Procedure TFormQueryEmpty.btnQueryClick(Sender:Tobject);
 Var Bll:TbllEmpty;
+    Model:TmodelEmpty;
     strwhere:string;
 Begin
   Bll:=TbllEmpty.Create(DataModule1.Con1);
+  Model:=TmodelEmpty.Create;
+  try
   StrWhere:= '(1=1)';
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

@@ -36,11 +36,8 @@ Begin
   if FormAddLog.ShowModal=mrok then Showmessage('Add succ');
 End;
 Procedure TFormQueryLog.btnModifyClick(Sender:Tobject);
-Var Bll:TbllLog;
 Begin
-  If AdoQuery1.RecordCount<1 then exit;
-  Bll:=TbllLog.Create(DataModule1.Con1);
-  if FormModifyLog.ShowModal=mrok then Showmessage('Modify succ');
+  Showmessage('该表没有主键，不能修改');
 End;
 Procedure TFormQueryLog.btndeleteClick(Sender:Tobject);
 Var Bll:TbllLog;
@@ -53,14 +50,22 @@ Begin
 End;
 Procedure TFormQueryLog.btnQueryClick(Sender:Tobject);
 Var Bll:TbllLog;
+    Model:TmodelLog;
     strwhere:string;
 Begin
   Bll:=TbllLog.Create(DataModule1.Con1);
+  Model:=TmodelLog.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtMsg.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Msg='+QuotedStr(LbledtMsg.Text)+')';
+  If trim(lbledtMsg.Text)<>'' then begin
+  Model.Msg.Value:=LbledtMsg.Text;
+  StrWhere:=StrWhere+'and (Msg='+Model.Msg.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

@@ -43,8 +43,14 @@ Var Bll:TbllNotes;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllNotes.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifyNotes.Model);
   FormModifyNotes.Model:=Bll.GetModel(Adoquery1.fieldbyname('Title').asstring);
   FormModifyNotes.Title:=Adoquery1.fieldbyname('Title').asstring;
+  finally
+  Bll.Free;
+  end;
+  if FormModifyNotes.Model=nil then exit;
   if FormModifyNotes.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryNotes.btndeleteClick(Sender:Tobject);
@@ -59,20 +65,34 @@ Begin
 End;
 Procedure TFormQueryNotes.btnQueryClick(Sender:Tobject);
 Var Bll:TbllNotes;
+    Model:TmodelNotes;
     strwhere:string;
 Begin
   Bll:=TbllNotes.Create(DataModule1.Con1);
+  Model:=TmodelNotes.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtTitle.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Title='+QuotedStr(LbledtTitle.Text)+')';
-  If trim(lbledtBody.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Body='+QuotedStr(LbledtBody.Text)+')';
-  If trim(lbledtIt_s.Text)<>'' then 
-  StrWhere:=StrWhere+'and ([It''s]='+QuotedStr(LbledtIt_s.Text)+')';
-  If trim(lbledt备注.Text)<>'' then 
-  StrWhere:=StrWhere+'and (备注='+QuotedStr(Lbledt备注.Text)+')';
+  If trim(lbledtTitle.Text)<>'' then begin
+  Model.Title.Value:=LbledtTitle.Text;
+  StrWhere:=StrWhere+'and (Title='+Model.Title.ValueToString+')';
+  end;
+  If trim(lbledtBody.Text)<>'' then begin
+  Model.Body.Value:=LbledtBody.Text;
+  StrWhere:=StrWhere+'and (Body='+Model.Body.ValueToString+')';
+  end;
+  If trim(lbledtIt_s.Text)<>'' then begin
+  Model.It_s.Value:=LbledtIt_s.Text;
+  StrWhere:=StrWhere+'and ([It''s]='+Model.It_s.ValueToString+')';
+  end;
+  If trim(lbledt备注.Text)<>'' then begin
+  Model.备注.Value:=Lbledt备注.Text;
+  StrWhere:=StrWhere+'and (备注='+Model.备注.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

@@ -40,8 +40,14 @@ Var Bll:TbllOrders;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllOrders.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifyOrders.Model);
   FormModifyOrders.Model:=Bll.GetModel(Adoquery1.fieldbyname('ID').asinteger);
   FormModifyOrders.ID:=Adoquery1.fieldbyname('ID').asinteger;
+  finally
+  Bll.Free;
+  end;
+  if FormModifyOrders.Model=nil then exit;
   if FormModifyOrders.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryOrders.btndeleteClick(Sender:Tobject);
@@ -56,14 +62,22 @@ Begin
 End;
 Procedure TFormQueryOrders.btnQueryClick(Sender:Tobject);
 Var Bll:TbllOrders;
+    Model:TmodelOrders;
     strwhere:string;
 Begin
   Bll:=TbllOrders.Create(DataModule1.Con1);
+  Model:=TmodelOrders.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtTotal.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Total='+QuotedStr(LbledtTotal.Text)+')';
+  If trim(lbledtTotal.Text)<>'' then begin
+  Model.Total.Value:=LbledtTotal.Text;
+  StrWhere:=StrWhere+'and (Total='+Model.Total.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

@@ -43,8 +43,14 @@ Var Bll:TbllStaff;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllStaff.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifyStaff.Model);
   FormModifyStaff.Model:=Bll.GetModel(Adoquery1.fieldbyname('UID').asstring);
   FormModifyStaff.UID:=Adoquery1.fieldbyname('UID').asstring;
+  finally
+  Bll.Free;
+  end;
+  if FormModifyStaff.Model=nil then exit;
   if FormModifyStaff.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryStaff.btndeleteClick(Sender:Tobject);
@@ -59,20 +65,34 @@ Begin
 End;
 Procedure TFormQueryStaff.btnQueryClick(Sender:Tobject);
 Var Bll:TbllStaff;
+    Model:TmodelStaff;
     strwhere:string;
 Begin
   Bll:=TbllStaff.Create(DataModule1.Con1);
+  Model:=TmodelStaff.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtCode.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Code='+QuotedStr(LbledtCode.Text)+')';
-  If trim(lbledtName.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Name='+QuotedStr(LbledtName.Text)+')';
-  If trim(lbledtShiftStart.Text)<>'' then 
-  StrWhere:=StrWhere+'and (ShiftStart='+QuotedStr(LbledtShiftStart.Text)+')';
-  If trim(lbledtDept.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Dept='+QuotedStr(LbledtDept.Text)+')';
+  If trim(lbledtCode.Text)<>'' then begin
+  Model.Code.Value:=LbledtCode.Text;
+  StrWhere:=StrWhere+'and (Code='+Model.Code.ValueToString+')';
+  end;
+  If trim(lbledtName.Text)<>'' then begin
+  Model.Name.Value:=LbledtName.Text;
+  StrWhere:=StrWhere+'and (Name='+Model.Name.ValueToString+')';
+  end;
+  If trim(lbledtShiftStart.Text)<>'' then begin
+  Model.ShiftStart.Value:=LbledtShiftStart.Text;
+  StrWhere:=StrWhere+'and (ShiftStart='+Model.ShiftStart.ValueToString+')';
+  end;
+  If trim(lbledtDept.Text)<>'' then begin
+  Model.Dept.Value:=LbledtDept.Text;
+  StrWhere:=StrWhere+'and (Dept='+Model.Dept.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

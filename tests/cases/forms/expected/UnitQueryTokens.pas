@@ -39,8 +39,14 @@ Var Bll:TbllTokens;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllTokens.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifyTokens.Model);
   FormModifyTokens.Model:=Bll.GetModel(Adoquery1.fieldbyname('ID').asinteger);
   FormModifyTokens.ID:=Adoquery1.fieldbyname('ID').asinteger;
+  finally
+  Bll.Free;
+  end;
+  if FormModifyTokens.Model=nil then exit;
   if FormModifyTokens.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryTokens.btndeleteClick(Sender:Tobject);
@@ -55,12 +61,18 @@ Begin
 End;
 Procedure TFormQueryTokens.btnQueryClick(Sender:Tobject);
 Var Bll:TbllTokens;
+    Model:TmodelTokens;
     strwhere:string;
 Begin
   Bll:=TbllTokens.Create(DataModule1.Con1);
+  Model:=TmodelTokens.Create;
+  try
   StrWhere:= '(1=1)';
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

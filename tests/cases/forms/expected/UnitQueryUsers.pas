@@ -41,8 +41,14 @@ Var Bll:TbllUsers;
 Begin
   If AdoQuery1.RecordCount<1 then exit;
   Bll:=TbllUsers.Create(DataModule1.Con1);
+  try
+  FreeAndNil(FormModifyUsers.Model);
   FormModifyUsers.Model:=Bll.GetModel(Adoquery1.fieldbyname('ID').asinteger);
   FormModifyUsers.ID:=Adoquery1.fieldbyname('ID').asinteger;
+  finally
+  Bll.Free;
+  end;
+  if FormModifyUsers.Model=nil then exit;
   if FormModifyUsers.ShowModal=mrok then Showmessage('Modify succ');
 End;
 Procedure TFormQueryUsers.btndeleteClick(Sender:Tobject);
@@ -57,16 +63,26 @@ Begin
 End;
 Procedure TFormQueryUsers.btnQueryClick(Sender:Tobject);
 Var Bll:TbllUsers;
+    Model:TmodelUsers;
     strwhere:string;
 Begin
   Bll:=TbllUsers.Create(DataModule1.Con1);
+  Model:=TmodelUsers.Create;
+  try
   StrWhere:= '(1=1)';
-  If trim(lbledtName.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Name='+QuotedStr(LbledtName.Text)+')';
-  If trim(lbledtAge.Text)<>'' then 
-  StrWhere:=StrWhere+'and (Age='+QuotedStr(LbledtAge.Text)+')';
+  If trim(lbledtName.Text)<>'' then begin
+  Model.Name.Value:=LbledtName.Text;
+  StrWhere:=StrWhere+'and (Name='+Model.Name.ValueToString+')';
+  end;
+  If trim(lbledtAge.Text)<>'' then begin
+  Model.Age.Value:=LbledtAge.Text;
+  StrWhere:=StrWhere+'and (Age='+Model.Age.ValueToString+')';
+  end;
   Bll.GetDataSet(strwhere,Adoquery1);
+  finally
+  Model.Free;
   Bll.free;
+  end;
 End;
 
 end.

@@ -84,7 +84,7 @@ End;
 Function TBLLRates.Exists(Rate:Double):Boolean;
 Var Sqlstr:string;
 Begin
-Sqlstr:='Select Rate From Rates Where Rate='+Floattostr(Rate);
+Sqlstr:='Select Rate From Rates Where Rate='+TDZModel.Literal(Rate,ftFloat);
   try
   If FadoConnection.Connected=False then 
   FadoConnection.Connected:=True;
@@ -101,7 +101,7 @@ Function TBLLRates.GetModel(Rate:Double):TModelRates;
 Var Sqlstr:string;
 Begin
   Result:=nil;
-  Sqlstr:='Select Rate,Note From Rates Where Rate='+Floattostr(Rate);
+  Sqlstr:='Select Rate,Note From Rates Where Rate='+TDZModel.Literal(Rate,ftFloat);
   try
   If FadoConnection.Connected=False then 
   FadoConnection.Connected:=True;
@@ -121,7 +121,7 @@ End;
 Function TBLLRates.DeleteModel(Rate:Double):Boolean;
 Var Sqlstr:string;
 Begin
-Sqlstr:='Delete  From Rates Where Rate='+Floattostr(Rate);
+Sqlstr:='Delete  From Rates Where Rate='+TDZModel.Literal(Rate,ftFloat);
   try
   If FadoConnection.Connected=False then 
   FadoConnection.Connected:=True;
@@ -138,7 +138,7 @@ Var Sqlstr:string;
 Begin
   Sqlstr:='Update Rates Set ';
   Sqlstr:=Sqlstr+  'Rate='+Value.Rate.ValueToString+','+
-  'Note='+Value.Note.ValueToString+' Where Rate='+Floattostr(Rate);
+  'Note='+Value.Note.ValueToString+' Where Rate='+TDZModel.Literal(Rate,ftFloat);
   try
   If FadoConnection.Connected=False then 
   FadoConnection.Connected:=True;

@@ -20,8 +20,11 @@ Constructor TModelUsers.Create;
 Begin
   FID:=TDZModel.Create;
   FID.DType:=ftAutoInc;
+  FID.Size:=4;
   FID.FieldName:='ID';
   FName:=TDZModel.Create;
+  FName.DType:=ftString;
+  FName.Size:=50;
   FName.FieldName:='Name';
   FName.Remark:='User name';
 End;

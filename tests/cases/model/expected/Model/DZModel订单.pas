@@ -25,18 +25,27 @@ implementation
 Constructor TModel¶©µ¥.Create;
 Begin
   FRowGuid:=TDZModel.Create;
+  FRowGuid.DType:=ftGuid;
+  FRowGuid.Size:=16;
   FRowGuid.FieldName:='RowGuid';
   F±àºÅ:=TDZModel.Create;
   F±àºÅ.DType:=ftAutoInc;
+  F±àºÅ.Size:=0;
   F±àºÅ.FieldName:='±àºÅ';
   F±àºÅ.Remark:='¶©µ¥±àºÅ';
   FNote:=TDZModel.Create;
+  FNote.DType:=ftWideString;
+  FNote.Size:=0;
   FNote.FieldName:='Note';
   FNote.Remark:='Customer''s note'#13#10'second line'#9'€';
   FPad:=TDZModel.Create;
+  FPad.DType:=ftString;
+  FPad.Size:=0;
   FPad.FieldName:='Pad';
   FPad.Remark:='  ';
   FPrice:=TDZModel.Create;
+  FPrice.DType:=ftCurrency;
+  FPrice.Size:=0;
   FPrice.FieldName:='Price';
   FPrice.Remark:='¼Û¸ñ ?? ??';
 End;

@@ -18,6 +18,7 @@ Constructor TModelA.Create;
 Begin
   FID:=TDZModel.Create;
   FID.DType:=ftAutoInc;
+  FID.Size:=0;
   FID.FieldName:='ID';
 End;
 Destructor TModelA.Destroy;

@@ -18,6 +18,7 @@ Constructor TModelB.Create;
 Begin
   FID:=TDZModel.Create;
   FID.DType:=ftAutoInc;
+  FID.Size:=0;
   FID.FieldName:='ID';
 End;
 Destructor TModelB.Destroy;

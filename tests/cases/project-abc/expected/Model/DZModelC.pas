@@ -18,6 +18,7 @@ Constructor TModelC.Create;
 Begin
   FID:=TDZModel.Create;
   FID.DType:=ftAutoInc;
+  FID.Size:=0;
   FID.FieldName:='ID';
 End;
 Destructor TModelC.Destroy;

@@ -18,6 +18,7 @@ Constructor TModel客户.Create;
 Begin
   FID:=TDZModel.Create;
   FID.DType:=ftAutoInc;
+  FID.Size:=0;
   FID.FieldName:='ID';
 End;
 Destructor TModel客户.Destroy;

@@ -20,8 +20,11 @@ Constructor TModelBob_s__Notes_.Create;
 Begin
   FID:=TDZModel.Create;
   FID.DType:=ftAutoInc;
+  FID.Size:=0;
   FID.FieldName:='ID';
   FNote:=TDZModel.Create;
+  FNote.DType:=ftString;
+  FNote.Size:=0;
   FNote.FieldName:='Note';
   FNote.Remark:='Bob''s note';
 End;

@@ -20,8 +20,11 @@ Constructor TModelCustomer.Create;
 Begin
   FID:=TDZModel.Create;
   FID.DType:=ftAutoInc;
+  FID.Size:=0;
   FID.FieldName:='ID';
   FName:=TDZModel.Create;
+  FName.DType:=ftString;
+  FName.Size:=0;
   FName.FieldName:='Name';
 End;
 Destructor TModelCustomer.Destroy;

@@ -23,12 +23,20 @@ implementation
 Constructor TModelOrder_Details.Create;
 Begin
   FOrder_ID:=TDZModel.Create;
+  FOrder_ID.DType:=ftInteger;
+  FOrder_ID.Size:=0;
   FOrder_ID.FieldName:='Order ID';
   FLine_No:=TDZModel.Create;
+  FLine_No.DType:=ftInteger;
+  FLine_No.Size:=0;
   FLine_No.FieldName:='Line No';
   FLine_No_2:=TDZModel.Create;
+  FLine_No_2.DType:=ftInteger;
+  FLine_No_2.Size:=0;
   FLine_No_2.FieldName:='Line_No';
   FQty:=TDZModel.Create;
+  FQty.DType:=ftSmallint;
+  FQty.Size:=0;
   FQty.FieldName:='Qty';
 End;
 Destructor TModelOrder_Details.Destroy;

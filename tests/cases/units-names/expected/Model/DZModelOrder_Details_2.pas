@@ -18,6 +18,7 @@ Constructor TModelOrder_Details_2.Create;
 Begin
   FID:=TDZModel.Create;
   FID.DType:=ftAutoInc;
+  FID.Size:=0;
   FID.FieldName:='ID';
 End;
 Destructor TModelOrder_Details_2.Destroy;

@@ -22,10 +22,15 @@ Constructor TModelSales_Customer.Create;
 Begin
   FID:=TDZModel.Create;
   FID.DType:=ftAutoInc;
+  FID.Size:=0;
   FID.FieldName:='ID';
   FName:=TDZModel.Create;
+  FName.DType:=ftString;
+  FName.Size:=0;
   FName.FieldName:='Name';
   FRegion:=TDZModel.Create;
+  FRegion.DType:=ftString;
+  FRegion.Size:=0;
   FRegion.FieldName:='Region';
 End;
 Destructor TModelSales_Customer.Destroy;

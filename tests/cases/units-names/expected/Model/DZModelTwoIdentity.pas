@@ -21,11 +21,16 @@ implementation
 Constructor TModelTwoIdentity.Create;
 Begin
   FID:=TDZModel.Create;
+  FID.DType:=ftInteger;
+  FID.Size:=0;
   FID.FieldName:='ID';
   FRowID:=TDZModel.Create;
   FRowID.DType:=ftAutoInc;
+  FRowID.Size:=0;
   FRowID.FieldName:='RowID';
   FNote:=TDZModel.Create;
+  FNote.DType:=ftString;
+  FNote.Size:=0;
   FNote.FieldName:='Note';
 End;
 Destructor TModelTwoIdentity.Destroy;

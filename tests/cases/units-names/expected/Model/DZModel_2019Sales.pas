@@ -19,8 +19,12 @@ implementation
 Constructor TModel_2019Sales.Create;
 Begin
   FMonth:=TDZModel.Create;
+  FMonth.DType:=ftString;
+  FMonth.Size:=0;
   FMonth.FieldName:='Month';
   FAmount:=TDZModel.Create;
+  FAmount.DType:=ftCurrency;
+  FAmount.Size:=0;
   FAmount.FieldName:='Amount';
 End;
 Destructor TModel_2019Sales.Destroy;

@@ -1,0 +1,218 @@
+{ What the round-trip programs share: the user's hands on the forms of a generated application,
+  and the exchange with the checking program, which reads the tables through a connection of its
+  own between the steps. Each step is a line on standard output ("step NAME"); the reply on
+  standard input is "go" with an optional value, or "fail" and why. }
+unit RoundTripUser;
+
+interface
+
+uses SysUtils, Classes, Variants, DB, Controls, StdCtrls, ComCtrls, Forms, UserInput, ShownMessages;
+
+type
+  { A table's round trip failed at a step; the message says how. }
+  ERoundTripFailure = class(Exception);
+
+  { What the user does in the add or modify form while it is shown: types into edits and picks
+    dates, as Plan lists them, then clicks the save button. }
+  TFormUser = class
+  private
+    FPlan: TStringList;
+    FButton: string;
+    FShown: Integer;
+    procedure Play(Form: TCustomForm);
+  public
+    constructor Create;
+    destructor Destroy; override;
+    { Ident=text (an edit) or Ident=@ISO date (a picker), in order. }
+    procedure Expect(const Button: string; const Plan: array of string);
+    property Shown: Integer read FShown;
+  end;
+
+var
+  FormUser: TFormUser;
+
+{ Sets the comma-decimal, day-first locale the user works in. }
+procedure UseUserLocale;
+{ Writes the step and returns the reply's value; a "fail" reply raises. }
+function Step(const Name: string): string;
+{ The control of the form named so; raises when it has none. }
+function Control(Form: TComponent; const Name: string): TComponent;
+procedure TypeInto(Form: TComponent; const Ident, Text: string);
+procedure Click(Form: TComponent; const Name: string);
+{ Moves the query's current row to the one whose key field holds KeyText; raises when none does. }
+procedure SelectRow(Query: TDataSet; const KeyField, KeyText: string);
+{ Raises unless exactly these messages were shown since the last call; clears them. }
+procedure ExpectMessages(const Expected: array of string);
+{ Raises unless exactly one message was shown since the last call; clears them. }
+procedure ExpectOneMessage;
+{ Runs one table's round trip and reports "result ok" or "result FAIL" and why on standard output. }
+procedure RunTable(Trip: TProcedure);
+
+implementation
+
+procedure UseUserLocale;
+begin
+  DefaultFormatSettings.DecimalSeparator := ',';
+  DefaultFormatSettings.ThousandSeparator := '.';
+  DefaultFormatSettings.DateSeparator := '.';
+  DefaultFormatSettings.TimeSeparator := ':';
+  DefaultFormatSettings.ShortDateFormat := 'dd.mm.yyyy';
+  DefaultFormatSettings.LongDateFormat := 'dd.mm.yyyy';
+  DefaultFormatSettings.ShortTimeFormat := 'hh:nn';
+  DefaultFormatSettings.LongTimeFormat := 'hh:nn:ss';
+end;
+
+function Step(const Name: string): string;
+var
+  Reply: string;
+begin
+  WriteLn('step ', Name);
+  Flush(Output);
+  ReadLn(Reply);
+  if Copy(Reply, 1, 5) = 'fail ' then
+    raise ERoundTripFailure.Create(Copy(Reply, 6, MaxInt));
+  if Copy(Reply, 1, 2) <> 'go' then
+    raise ERoundTripFailure.Create('unexpected reply: ' + Reply);
+  Result := Copy(Reply, 4, MaxInt);
+end;
+
+function Control(Form: TComponent; const Name: string): TComponent;
+begin
+  Result := Form.FindComponent(Name);
+  if Result = nil then
+    raise ERoundTripFailure.CreateFmt('%s has no control %s', [Form.Name, Name]);
+end;
+
+function IsoDate(const Text: string): TDateTime;
+var
+  Settings: TFormatSettings;
+begin
+  Settings := DefaultFormatSettings;
+  Settings.DateSeparator := '-';
+  Settings.TimeSeparator := ':';
+  Settings.ShortDateFormat := 'yyyy-mm-dd';
+  Result := StrToDateTime(Text, Settings);
+end;
+
+procedure TypeInto(Form: TComponent; const Ident, Text: string);
+var
+  Found: TComponent;
+begin
+  if Copy(Text, 1, 1) = '@' then
+  begin
+    Found := Control(Form, 'pick' + Ident);
+    UserPicks(Found as TDateTimePicker, IsoDate(Copy(Text, 2, MaxInt)));
+  end
+  else
+  begin
+    Found := Control(Form, 'lbledt' + Ident);
+    UserTypes(Found as TCustomEdit, Text);
+  end;
+end;
+
+procedure Click(Form: TComponent; const Name: string);
+begin
+  UserClicks(Control(Form, Name) as TControl);
+end;
+
+{ A GUID as text, with or without braces, in one spelling. }
+function SameKey(const A, B: string): Boolean;
+
+  function Plain(const S: string): string;
+  begin
+    Result := UpperCase(S);
+    if (Length(Result) = 38) and (Result[1] = '{') and (Result[38] = '}') then
+      Result := Copy(Result, 2, 36);
+  end;
+
+begin
+  Result := Plain(A) = Plain(B);
+end;
+
+procedure SelectRow(Query: TDataSet; const KeyField, KeyText: string);
+begin
+  Query.First;
+  while not Query.EOF do
+  begin
+    if SameKey(Query.FieldByName(KeyField).AsString, KeyText) then
+      Exit;
+    Query.Next;
+  end;
+  raise ERoundTripFailure.CreateFmt('the query form does not show the row of %s %s',
+    [KeyField, KeyText]);
+end;
+
+procedure ExpectMessages(const Expected: array of string);
+var
+  Wanted: string;
+  I: Integer;
+begin
+  Wanted := '';
+  for I := 0 to High(Expected) do
+    Wanted := Wanted + Expected[I] + LineEnding;
+  if ShownMessages.ShownMessages.Text <> Wanted then
+    raise ERoundTripFailure.CreateFmt('messages shown: [%s], expected: [%s]',
+      [Trim(ShownMessages.ShownMessages.Text), Trim(Wanted)]);
+  ShownMessages.ShownMessages.Clear;
+end;
+
+constructor TFormUser.Create;
+begin
+  inherited Create;
+  FPlan := TStringList.Create;
+  Forms.ModalScript := Play;
+end;
+
+destructor TFormUser.Destroy;
+begin
+  Forms.ModalScript := nil;
+  FPlan.Free;
+  inherited Destroy;
+end;
+
+procedure TFormUser.Expect(const Button: string; const Plan: array of string);
+var
+  I: Integer;
+begin
+  FButton := Button;
+  FPlan.Clear;
+  for I := 0 to High(Plan) do
+    FPlan.Add(Plan[I]);
+  FShown := 0;
+end;
+
+procedure TFormUser.Play(Form: TCustomForm);
+var
+  I: Integer;
+begin
+  Inc(FShown);
+  if FButton = '' then
+    raise ERoundTripFailure.CreateFmt('%s was shown unexpectedly', [Form.Name]);
+  for I := 0 to FPlan.Count - 1 do
+    TypeInto(Form, FPlan.Names[I], FPlan.ValueFromIndex[I]);
+  Click(Form, FButton);
+  FButton := '';
+end;
+
+procedure ExpectOneMessage;
+begin
+  if ShownMessages.ShownMessages.Count <> 1 then
+    raise ERoundTripFailure.CreateFmt('messages shown: [%s], expected one',
+      [Trim(ShownMessages.ShownMessages.Text)]);
+  ShownMessages.ShownMessages.Clear;
+end;
+
+procedure RunTable(Trip: TProcedure);
+begin
+  ShownMessages.ShownMessages.Clear;
+  try
+    Trip;
+    WriteLn('result ok');
+  except
+    on E: Exception do
+      WriteLn('result FAIL ', StringReplace(Trim(E.Message), LineEnding, ' ', [rfReplaceAll]));
+  end;
+  Flush(Output);
+end;
+
+end.

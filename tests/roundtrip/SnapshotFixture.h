@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QJsonObject>
+
+namespace vorlan {
+class TDDatabase;
+}
+
+namespace vorlan::roundtrip {
+
+// A fixture that serves the snapshot's database: each column declared as the server type that the
+// catalog reads back as the column's field type and size, the key as the snapshot names it.
+QJsonObject FixtureOfSnapshot(const TDDatabase& database);
+
+// The fixture with one row more in every table that may get one (NULL wherever a column takes it),
+// so that a round trip also edits a record that holds NULLs and shows that other rows keep theirs.
+QJsonObject WithSeedRows(QJsonObject fixture, const QString& database);
+
+} // namespace vorlan::roundtrip

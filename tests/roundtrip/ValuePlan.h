@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tds/Fixture.h"
+
+#include <QString>
+#include <optional>
+
+namespace vorlan::roundtrip {
+
+// What the user puts into one column's control, and what the server then holds.
+struct UserValue {
+    // Typed into the column's edit, in a comma-decimal, day-first locale; or, starting with "@",
+    // an ISO date picked in its date picker.
+    QString input;
+    // The column's value as a second connection reads it back as text; none for NULL.
+    std::optional<QString> stored;
+};
+
+// What a column gets on the add form and on the modify form. A column without either is left as
+// the form leaves it.
+struct ColumnPlan {
+    std::optional<UserValue> add;
+    std::optional<UserValue> modify;
+    // A second value for the modify form, for the record that was there before.
+    std::optional<UserValue> modifyAgain;
+};
+
+// The values a user types for a column of this type: numbers with the locale's separators, dates
+// picked, text with quotes and characters outside code page 936, and, when the column may be left
+// empty (leaveEmpty), an empty edit. A key column not filled by the server gets a value no other row
+// has (seed distinguishes the record added from the one that was there).
+ColumnPlan PlanColumn(const tds::FixtureColumn& column, bool picker, bool leaveEmpty);
+
+// Whether the server fills the column (identity aside): such tables are not yet round-tripped.
+bool ServerFilled(const tds::FixtureColumn& column);
+
+// A value for the column of a row that is there before the round trip: NULL where it may be, a key
+// other than the one the user types otherwise; JSON text of the fixture's "rows".
+std::optional<QString> SeedValue(const tds::FixtureColumn& column);
+
+} // namespace vorlan::roundtrip

@@ -94,7 +94,7 @@ class BllUnitWriter {
             else if (text == AddColumnsMark)
                 AppendPerColumn(AddColumn);
             else if (text == GetModelValuesMark)
-                AppendPerColumn({&GetModelValue, 1});
+                AppendGetModelValues();
             else if (text == DeleteListColumnsMark)
                 AppendPerColumn(DeleteListColumn);
             else if (text == DeleteListOrColumnsMark)
@@ -118,6 +118,31 @@ class BllUnitWriter {
                 FText += kCrLf;
             }
         }
+    }
+
+    void AppendGetModelValues() {
+        using namespace BllUnitTemplate;
+        for (qsizetype j = 0; j < FFields.size(); ++j) {
+            const auto values = Values(&FColumns[size_t(j)]);
+            if (!SharesFoldedName(j)) {
+                FillInto(FText, GetModelValue, values);
+            } else {
+                std::array<Placeholder, 12> placed;
+                std::copy(values.begin(), values.end(), placed.begin());
+                const QString place = QString::number(j);
+                placed.back() = {"ColumnPlace", place};
+                FillInto(FText, GetModelValueByPlace, placed);
+            }
+            FText += kCrLf;
+        }
+    }
+
+    // Whether another column of the table has the column's name in other letters.
+    bool SharesFoldedName(qsizetype j) const {
+        for (qsizetype k = 0; k < FFields.size(); ++k)
+            if (k != j && FFields[k]->FieldName().compare(FFields[j]->FieldName(), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
     }
 
     // Every column after the start, a line break after each fifth one unless it is the last; the

@@ -72,9 +72,10 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
     line(QStringLiteral("  Click(%1, 'btnAdd');").arg(query));
     line(QStringLiteral("  ExpectMessages(['Add succ']);"));
     line(QStringLiteral("  Key := Step('added');"));
-    typeSearch(true);
     if (!keyed) {
         // No key: the modify button says so and opens nothing; the record goes with DeleteList.
+        typeSearch(false);
+        line(QStringLiteral("  SelectRowNumber(%1, Key);").arg(rows));
         line(QStringLiteral("  FormUser.Expect('', []);"));
         line(QStringLiteral("  Click(%1, 'btnModify');").arg(query));
         line(QStringLiteral("  ExpectOneMessage;"));
@@ -92,6 +93,7 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
         line(QStringLiteral("end;\n"));
         return;
     }
+    typeSearch(true);
     line(QStringLiteral("  SelectRow(%1, %2, Key);").arg(rows, locateField));
     if (plan.modify >= 0) {
         line(QStringLiteral("  FormUser.Expect('BtnSave', %1);").arg(Inputs(plan, &ColumnPlan::modify, plan.modify)));
@@ -120,18 +122,21 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
 }
 } // namespace
 
-ProjectParts PartsOfProject(const QString& projectText) {
+ProjectParts PartsOfProject(const QString& projectText, const QStringList& uncompiled) {
     ProjectParts parts;
     static const QRegularExpression unitLine(QStringLiteral(R"(^\s*(\S+) in ')"));
     static const QRegularExpression formLine(QStringLiteral(R"(^\s*Application\.CreateForm\(.*\);)"));
     // Free Pascal takes identifiers of ASCII letters only; a character the code page lacks is "?".
-    const auto compilable = [](const QString& line) {
+    const auto compilable = [&uncompiled](const QString& line) {
+        for (const QString& name : uncompiled)
+            if (line.contains(name + u' ', Qt::CaseInsensitive) || line.contains(name + u',', Qt::CaseInsensitive))
+                return false;
         return std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x80 && c != u'?'; });
     };
     bool usesUncompilable = false;
     for (const QString& line : projectText.split(QStringLiteral("\r\n"))) {
         if (const QRegularExpressionMatch unit = unitLine.match(line); unit.hasMatch()) {
-            if (compilable(unit.captured(1)))
+            if (compilable(unit.captured(1) + u' '))
                 parts.units << unit.captured(1);
             else
                 usesUncompilable = true;

@@ -18,9 +18,9 @@ struct ProjectParts {
     bool mainForm = false;
 };
 
-// The project file's units and forms, leaving out the units Free Pascal cannot compile (of tables
-// whose identifiers are not ASCII) and, when it uses any of them, the main form.
-ProjectParts PartsOfProject(const QString& projectText);
+// The project file's units and forms, leaving out the units Free Pascal cannot compile (those named
+// in uncompiled, and any name not in ASCII) and, when it uses any of them, the main form.
+ProjectParts PartsOfProject(const QString& projectText, const QStringList& uncompiled);
 
 // The round-trip program (UTF-8 Object Pascal): it creates every form as the project does, points
 // the data module at the server, then plays the user on each planned table.

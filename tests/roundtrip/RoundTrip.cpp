@@ -91,8 +91,9 @@ QString CheckStep(const QString& step, TableState& state, tds::OdbcConnection& r
     } else if (step == QLatin1String("added")) {
         fault = RowChecks::Added(state.rows, now, plan);
         state.newRow = int(now.size()) - 1;
+        // The record is found by its key, or without one by its place among the rows.
         if (fault.isEmpty())
-            value = LocateText(plan, now.back());
+            value = plan.locate >= 0 ? LocateText(plan, now.back()) : QString::number(now.size());
     } else if (step == QLatin1String("modified")) {
         fault = RowChecks::Changed(state.rows, now, state.newRow, plan.modify, plan.columns[plan.modify].plan.modify->stored, plan);
     } else if (step == QLatin1String("modified seed")) {
@@ -211,11 +212,15 @@ bool RunRoundTrip(const RoundTripOptions& options, QTextStream& out) {
 
     // The plan of every table; tables Free Pascal cannot compile stay out of the program.
     QList<TablePlan> plans;
+    QStringList uncompiled;
     QMap<const TDTable*, QString> skipped;
     for (const TDTable* table : model->Tables()) {
         const tds::FixtureTable* servedTable = ServedTable(*served, *table);
         if (!FpcTakesIdentifiers(*table)) {
             skipped.insert(table, QStringLiteral("Free Pascal takes no identifier with letters outside ASCII"));
+            for (const char* unit : {"DZModel", "BLL", "UnitAdd", "UnitModify", "UnitQuery", "TFormAdd", "TFormModify",
+                                     "TFormQuery"})
+                uncompiled << QLatin1String(unit) + table->Ident();
             continue;
         }
         if (!servedTable) {
@@ -238,7 +243,7 @@ bool RunRoundTrip(const RoundTripOptions& options, QTextStream& out) {
     const QStringList projects = QDir(gen).entryList({QStringLiteral("*.dpr")}, QDir::Files);
     if (projects.isEmpty())
         throw VorlanError(QStringLiteral("vorlan-gen wrote no project file"));
-    const ProjectParts parts = PartsOfProject(codePage.Decode(ReadFile(gen + u'/' + projects.front())));
+    const ProjectParts parts = PartsOfProject(codePage.Decode(ReadFile(gen + u'/' + projects.front())), uncompiled);
     QList<TableState> states;
     for (TablePlan& plan : plans)
         if (plan.skipped.isEmpty())

@@ -41,6 +41,8 @@ procedure TypeInto(Form: TComponent; const Ident, Text: string);
 procedure Click(Form: TComponent; const Name: string);
 { Moves the query's current row to the one whose key field holds KeyText; raises when none does. }
 procedure SelectRow(Query: TDataSet; const KeyField, KeyText: string);
+{ Moves the query's current row to the row of that number (from 1). }
+procedure SelectRowNumber(Query: TDataSet; const Number: string);
 { Raises unless exactly these messages were shown since the last call; clears them. }
 procedure ExpectMessages(const Expected: array of string);
 { Raises unless exactly one message was shown since the last call; clears them. }
@@ -83,6 +85,7 @@ begin
     raise ERoundTripFailure.CreateFmt('%s has no control %s', [Form.Name, Name]);
 end;
 
+{ A date as 'yyyy-mm-dd[ hh:nn:ss[.fff...]]'. }
 function IsoDate(const Text: string): TDateTime;
 var
   Settings: TFormatSettings;
@@ -90,8 +93,9 @@ begin
   Settings := DefaultFormatSettings;
   Settings.DateSeparator := '-';
   Settings.TimeSeparator := ':';
+  Settings.DecimalSeparator := '.';
   Settings.ShortDateFormat := 'yyyy-mm-dd';
-  Result := StrToDateTime(Text, Settings);
+  Result := StrToDateTime(Copy(Text, 1, 23), Settings);
 end;
 
 procedure TypeInto(Form: TComponent; const Ident, Text: string);
@@ -129,17 +133,43 @@ begin
   Result := Plain(A) = Plain(B);
 end;
 
+{ Whether the field holds the value a second connection read as KeyText: numbers and dates by
+  value, since the field's own text follows the user's locale. }
+function Holds(Field: TField; const KeyText: string): Boolean;
+var
+  Invariant: TFormatSettings;
+begin
+  Invariant := DefaultFormatSettings;
+  Invariant.DecimalSeparator := '.';
+  Invariant.ThousandSeparator := #0;
+  case Field.DataType of
+    ftFloat, ftCurrency, ftBCD, ftFMTBcd:
+      Result := Field.AsFloat = StrToFloat(KeyText, Invariant);
+    ftDate, ftTime, ftDateTime, ftTimeStamp:
+      Result := Abs(Field.AsDateTime - IsoDate(KeyText)) < 1 / (24 * 60 * 60 * 1000);
+  else
+    Result := SameKey(Field.AsString, KeyText);
+  end;
+end;
+
 procedure SelectRow(Query: TDataSet; const KeyField, KeyText: string);
 begin
   Query.First;
   while not Query.EOF do
   begin
-    if SameKey(Query.FieldByName(KeyField).AsString, KeyText) then
+    if Holds(Query.FieldByName(KeyField), KeyText) then
       Exit;
     Query.Next;
   end;
   raise ERoundTripFailure.CreateFmt('the query form does not show the row of %s %s',
     [KeyField, KeyText]);
+end;
+
+procedure SelectRowNumber(Query: TDataSet; const Number: string);
+begin
+  Query.First;
+  if Query.MoveBy(StrToInt(Number) - 1) <> StrToInt(Number) - 1 then
+    raise ERoundTripFailure.CreateFmt('the query form shows no row %s', [Number]);
 end;
 
 procedure ExpectMessages(const Expected: array of string);

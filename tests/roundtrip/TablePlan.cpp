@@ -27,10 +27,23 @@ bool IsKey(const tds::FixtureTable& served, const tds::FixtureColumn& column) {
 }
 } // namespace
 
+// A CR or LF that is not part of a CR LF: TStrings, which holds a query's SQL, makes it a CR LF.
+bool HasLoneLineBreak(const QString& name) {
+    return name.count(u'\r') + name.count(u'\n') != 2 * name.count(QStringLiteral("\r\n"));
+}
+
 TablePlan PlanTable(const TDTable& table, const tds::FixtureTable& served, const QString& bllText) {
     TablePlan plan;
     plan.table = &table;
     plan.served = &served;
+    bool lineBreak = HasLoneLineBreak(served.name);
+    for (const tds::FixtureColumn& column : served.columns)
+        lineBreak = lineBreak || HasLoneLineBreak(column.name);
+    if (lineBreak) {
+        plan.skipped = QStringLiteral("a name of it holds a lone line break, which TADOQuery.SQL (a TStrings) "
+                                      "turns into CR LF");
+        return plan;
+    }
     if (served.primaryKey.size() > 1) {
         plan.skipped = QStringLiteral("its key has %1 columns").arg(served.primaryKey.size());
         return plan;
@@ -51,6 +64,19 @@ TablePlan PlanTable(const TDTable& table, const tds::FixtureTable& served, const
         const bool leaveEmpty = !IsKey(served, column) && (numbers++ % 2 == 1);
         plan.columns.append({fields[i], &column, PlanColumn(column, IsPicker(*fields[i]), leaveEmpty)});
     }
+    const bool enterable = std::any_of(plan.columns.begin(), plan.columns.end(),
+                                       [](const ColumnTrip& trip) { return trip.plan.add.has_value(); });
+    if (!enterable) {
+        plan.skipped = QStringLiteral("the server fills every column the user could enter");
+        return plan;
+    }
+    for (const ColumnTrip& trip : plan.columns)
+        if (IsKey(served, *trip.column) && !trip.column->identity && !trip.plan.add &&
+            trip.column->declared.type != SqlType::UniqueIdentifier) {
+            plan.skipped = QStringLiteral("the add form has no edit for its key column %1 (%2)")
+                               .arg(trip.column->name, tds::SqlTypes::Name(trip.column->declared.type));
+            return plan;
+        }
     const QList<TDField*> keys = table.KeyFields();
     if (!keys.isEmpty())
         plan.locate = int(fields.indexOf(keys.front()));

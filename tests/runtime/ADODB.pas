@@ -296,6 +296,9 @@ begin
   FCursorType := ctKeyset;
   ParamCheck := False;
   ParseSQL := False;
+  { SQL.Text joins its lines as Windows does: a CR LF inside a statement reaches the server as it
+    was, and a lone CR or LF becomes CR LF, as in Delphi. }
+  SQL.LineBreak := #13#10;
   UsePrimaryKeyAsKey := False;
   PacketRecords := -1;
 end;

@@ -43,7 +43,8 @@ void WriteOutcome(TdsWriter& out, const StatementOutcome& outcome, bool more, qu
 }
 } // namespace
 
-QByteArray AnswerBatch(const QString& sql, RowStore& store, QString& database, bool inProcedure) {
+QByteArray AnswerBatch(const QString& sql, RowStore& store, QString& database, bool inProcedure,
+                       RowJournal* journal) {
     const quint8 done = inProcedure ? Token::DoneInProc : Token::Done;
     TdsWriter out;
     const ParsedBatch batch = ParseBatch(sql);
@@ -70,7 +71,7 @@ QByteArray AnswerBatch(const QString& sql, RowStore& store, QString& database, b
         WriteDone(out, done, inProcedure ? DoneStatus::More : DoneStatus::Final, Command::None, 0);
     const QMutexLocker lock(&store.Lock());
     for (qsizetype i = 0; i < batch.statements.size(); ++i) {
-        const StatementOutcome outcome = AnswerStatement(batch.statements[i], store, database);
+        const StatementOutcome outcome = AnswerStatement(batch.statements[i], store, database, journal);
         if (outcome.error) {
             WriteFailure(out, *outcome.error, done);
             break;

@@ -12,7 +12,8 @@ namespace vorlan::tds {
 // naming it, as a batch that does not compile. USE changes the current database given. The batch
 // runs with the store locked, so that other sessions see its changes whole. Run inside a
 // procedure (a prepared statement), its statements end with DONEINPROC, the caller's DONEPROC
-// following.
-QByteArray AnswerBatch(const QString& sql, RowStore& store, QString& database, bool inProcedure = false);
+// following. Inside a transaction the journal keeps what the batch changes.
+QByteArray AnswerBatch(const QString& sql, RowStore& store, QString& database, bool inProcedure = false,
+                       RowJournal* journal = nullptr);
 
 } // namespace vorlan::tds

@@ -299,7 +299,8 @@ std::optional<ServerMessage> ExactCaseError(const Statement& statement) {
 }
 } // namespace
 
-StatementOutcome AnswerStatement(const Statement& statement, RowStore& store, const QString& database) {
+StatementOutcome AnswerStatement(const Statement& statement, RowStore& store, const QString& database,
+                                 RowJournal* journal) {
     const Fixture& fixture = store.Served();
     const FixtureDatabase* current = fixture.Database(database);
     // The current database may have gone with a new fixture; it then has no tables.
@@ -336,7 +337,7 @@ StatementOutcome AnswerStatement(const Statement& statement, RowStore& store, co
     case Kind::Select:
     case Kind::Update:
     case Kind::Delete:
-        return AnswerData(statement, inUse, store);
+        return AnswerData(statement, inUse, store, journal);
     case Kind::Set:
         break;
     }

@@ -25,7 +25,9 @@ struct StatementOutcome {
     std::optional<quint64> rowCount;
 };
 
-// Answers a statement against the store's fixture and rows, in the current database given.
-StatementOutcome AnswerStatement(const Statement& statement, RowStore& store, const QString& database);
+// Answers a statement against the store's fixture and rows, in the current database given; inside
+// a transaction the journal keeps what it changes.
+StatementOutcome AnswerStatement(const Statement& statement, RowStore& store, const QString& database,
+                                 RowJournal* journal = nullptr);
 
 } // namespace vorlan::tds

@@ -205,3 +205,30 @@ TEST(Conversion, LiteralsIntoEachTypeReadBackThroughTheDriver) {
             << c.database << ": " << c.column << " = " << c.literal;
     }
 }
+
+// NOT NULL columns of the fixed-size types go as those types, not their nullable variants; listed
+// rows are typed as literals are.
+TEST(Conversion, NotNullColumnsOfFixedTypesReadBack) {
+    const QByteArray fixture = R"({"databases":[{"name":"Shop","tables":[{"name":"F","columns":[
+      {"name":"i","type":"int","nullable":false}, {"name":"bi","type":"bigint","nullable":false},
+      {"name":"si","type":"smallint","nullable":false}, {"name":"ti","type":"tinyint","nullable":false},
+      {"name":"b","type":"bit","nullable":false}, {"name":"m","type":"money","nullable":false},
+      {"name":"sm","type":"smallmoney","nullable":false}, {"name":"f","type":"float","nullable":false},
+      {"name":"r","type":"real","nullable":false}, {"name":"dtm","type":"datetime","nullable":false},
+      {"name":"sdt","type":"smalldatetime","nullable":false}],
+      "rows":[{"i":-7,"bi":"9000000000","si":-2,"ti":255,"b":"true","m":"-922,337,203,685,477.5808",
+               "sm":"-1.25","f":2.5,"r":"-0.5","dtm":"1753-01-01T00:00:00","sdt":"2079-06-06 23:59"}]}]}]})";
+    FixtureServer server(fixture);
+    OdbcConnection connection({server.Start(), "sa", "pw", "Shop"});
+    const OdbcReply reply = connection.Execute(QStringLiteral("SELECT i,bi,si,ti,b,m,sm,f,r,dtm,sdt FROM F"));
+    ASSERT_EQ(reply.results.size(), 1);
+    const OdbcResult& result = reply.results[0];
+    ASSERT_EQ(result.rows.size(), 1);
+    QStringList values;
+    for (const std::optional<QString>& value : result.rows[0])
+        values << value.value_or(QStringLiteral("NULL"));
+    EXPECT_EQ(values, (QStringList{"-7", "9000000000", "-2", "255", "1", "-922337203685477.5808", "-1.2500",
+                                   "2.5", "-0.5", "1753-01-01 00:00:00.000", "2079-06-06 23:59:00"}));
+    for (const OdbcColumn& column : result.columns)
+        EXPECT_FALSE(column.nullable) << column.name.toStdString();
+}

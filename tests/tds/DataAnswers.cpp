@@ -208,7 +208,8 @@ const char* const ValuesMustMatch =
     "specified in the INSERT statement.";
 } // namespace
 
-StatementOutcome AnswerData(const Statement& statement, const FixtureDatabase& database, RowStore& store) {
+StatementOutcome AnswerData(const Statement& statement, const FixtureDatabase& database, RowStore& store,
+                            RowJournal* journal) {
     if (statement.kind == Kind::Insert && statement.columns.size() != statement.values) {
         const bool more = statement.columns.size() > statement.values;
         return Failure(
@@ -248,6 +249,8 @@ StatementOutcome AnswerData(const Statement& statement, const FixtureDatabase& d
     if (table->noSelect && (statement.kind == Kind::Select || !statement.readColumns.isEmpty()))
         return Failure(SelectDenied(table->name, database.name, table->schema));
     TableRows& stored = store.Rows(*table);
+    if (journal && statement.kind != Kind::Select)
+        journal->Remember(store, *table, stored);
     switch (statement.kind) {
     case Kind::Insert:
         return Insert(statement, *table, database, stored);

@@ -10,6 +10,8 @@ namespace vorlan::tds {
 // compares names), an INSERT gives as many values as columns and no value for the identity column,
 // an UPDATE does not set it, and reading needs the SELECT permission. Then the statement runs on
 // the rows of the store (whose lock the caller holds): all of it or, when it fails, none of it.
-StatementOutcome AnswerData(const Statement& statement, const FixtureDatabase& database, RowStore& store);
+// Inside a transaction the journal keeps what the statement changes.
+StatementOutcome AnswerData(const Statement& statement, const FixtureDatabase& database, RowStore& store,
+                            RowJournal* journal);
 
 } // namespace vorlan::tds

@@ -81,6 +81,10 @@ int FixtureServer::RequestsServed() const {
     return FServed->Served();
 }
 
+QByteArray FixtureServer::RowsJson() const {
+    return FServed->Store()->RowsJson();
+}
+
 StoredTable FixtureServer::Rows(const QString& database, const QString& table, const QString& schema) const {
     std::optional<StoredTable> rows = FServed->Store()->Snapshot(database, schema, table);
     if (!rows)

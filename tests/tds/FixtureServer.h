@@ -34,6 +34,8 @@ class FixtureServer {
     // changes them). Thread-safe; throws VorlanError when the fixture has no such table.
     StoredTable Rows(const QString& database, const QString& table,
                      const QString& schema = QStringLiteral("dbo")) const;
+    // Every table's rows as they are now, as JSON (see RowStore::RowsJson). Thread-safe.
+    QByteArray RowsJson() const;
 
   private:
     class Serving;

@@ -193,6 +193,19 @@ OdbcReply OdbcConnection::ExecutePrepared(const QString& sql) {
     return ReadReply(statement, SQLExecute(statement.Handle()));
 }
 
+OdbcReply OdbcConnection::PrimaryKeys(const QString& schema, const QString& table) {
+    const Statement statement(FConnection);
+    return ReadReply(statement, SQLPrimaryKeysW(statement.Handle(), nullptr, 0, const_cast<SQLWCHAR*>(Wide(schema)),
+                                                SQL_NTS, const_cast<SQLWCHAR*>(Wide(table)), SQL_NTS));
+}
+
+OdbcReply OdbcConnection::Statistics(const QString& schema, const QString& table) {
+    const Statement statement(FConnection);
+    return ReadReply(statement, SQLStatisticsW(statement.Handle(), nullptr, 0, const_cast<SQLWCHAR*>(Wide(schema)),
+                                               SQL_NTS, const_cast<SQLWCHAR*>(Wide(table)), SQL_NTS, SQL_INDEX_ALL,
+                                               SQL_QUICK));
+}
+
 QString OdbcConnection::CurrentCatalog() {
     SQLWCHAR name[512] = {};
     SQLINTEGER bytes = 0;
@@ -212,6 +225,11 @@ void OdbcConnection::SetAutocommit(bool on) {
               FConnection, SQL_ATTR_AUTOCOMMIT,
               reinterpret_cast<SQLPOINTER>(SQLULEN(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)), 0),
           SQL_HANDLE_DBC, FConnection, "SQLSetConnectAttr");
+}
+
+void OdbcConnection::EndTransaction(bool commit) {
+    Check(SQLEndTran(SQL_HANDLE_DBC, FConnection, commit ? SQL_COMMIT : SQL_ROLLBACK), SQL_HANDLE_DBC, FConnection,
+          "SQLEndTran");
 }
 
 QStringList Values(const OdbcResult& result, int column) {

@@ -57,11 +57,16 @@ class OdbcConnection {
     OdbcReply Execute(const QString& sql, int timeoutSeconds = 30);
     // Runs the statement with SQLPrepare and SQLExecute.
     OdbcReply ExecutePrepared(const QString& sql);
+    // SQLPrimaryKeys and SQLStatistics (all indexes) of a table of the current database.
+    OdbcReply PrimaryKeys(const QString& schema, const QString& table);
+    OdbcReply Statistics(const QString& schema, const QString& table);
 
     // SQL_ATTR_CURRENT_CATALOG.
     QString CurrentCatalog();
     void SetCurrentCatalog(const QString& database);
     void SetAutocommit(bool on);
+    // SQLEndTran: COMMIT or ROLLBACK of the transaction that autocommit off keeps open.
+    void EndTransaction(bool commit);
 
   private:
     SQLHENV FEnvironment = SQL_NULL_HENV;

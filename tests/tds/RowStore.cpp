@@ -2,6 +2,10 @@
 
 #include "tds/ValueText.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <stdexcept>
 
 namespace vorlan::tds {
@@ -33,6 +37,30 @@ TableRows& RowStore::Rows(const FixtureTable& table) {
     return FTables[&table];
 }
 
+void RowJournal::Remember(const RowStore& store, const FixtureTable& table, const TableRows& rows) {
+    if (FStore != &store) {
+        // A new fixture: what the old one's rows were no longer matters.
+        FBefore.clear();
+        FStore = &store;
+    }
+    if (!FBefore.contains(&table))
+        FBefore.insert(&table, rows.rows);
+}
+
+void RowJournal::RollBack(RowStore& store) {
+    if (FStore == &store) {
+        const QMutexLocker lock(&store.Lock());
+        for (auto table = FBefore.cbegin(); table != FBefore.cend(); ++table)
+            store.Rows(*table.key()).rows = table.value();
+    }
+    Forget();
+}
+
+void RowJournal::Forget() {
+    FBefore.clear();
+    FStore = nullptr;
+}
+
 std::optional<StoredTable> RowStore::Snapshot(const QString& database, const QString& schema,
                                               const QString& table) {
     const FixtureDatabase* served = FFixture->Database(database);
@@ -41,6 +69,28 @@ std::optional<StoredTable> RowStore::Snapshot(const QString& database, const QSt
         return std::nullopt;
     const QMutexLocker lock(&FMutex);
     return StoredTable{found->columns, Rows(*found).rows};
+}
+
+QByteArray RowStore::RowsJson() {
+    const QMutexLocker lock(&FMutex);
+    QJsonObject databases;
+    for (const FixtureDatabase& database : FFixture->databases) {
+        QJsonObject tables;
+        for (const FixtureTable& table : database.tables) {
+            QJsonArray rows;
+            for (const QList<SqlValue>& row : Rows(table).rows) {
+                QJsonObject values;
+                for (qsizetype i = 0; i < table.columns.size(); ++i) {
+                    const std::optional<QString> text = ValueText(row[i], table.columns[i].declared);
+                    values.insert(table.columns[i].name, text ? QJsonValue(*text) : QJsonValue());
+                }
+                rows << values;
+            }
+            tables.insert(table.schema + u'.' + table.name, rows);
+        }
+        databases.insert(database.name, tables);
+    }
+    return QJsonDocument(databases).toJson();
 }
 
 std::optional<QString> StoredTable::Text(qsizetype row, const QString& column) const {

@@ -25,6 +25,24 @@ struct StoredTable {
     std::optional<QString> Text(qsizetype row, const QString& column) const;
 };
 
+// What a session's open transaction changed: each table's rows before its first change, so that a
+// rollback can put them back. Identity values and row versions are not given back, as in SQL
+// Server.
+class RowStore;
+
+class RowJournal {
+  public:
+    // Keeps the table's rows before the transaction changes them; call with the store's lock held.
+    void Remember(const RowStore& store, const FixtureTable& table, const TableRows& rows);
+    // Puts the rows back when they came from the store given (the one served now) and forgets them.
+    void RollBack(RowStore& store);
+    void Forget();
+
+  private:
+    const RowStore* FStore = nullptr;
+    QHash<const FixtureTable*, QList<QList<SqlValue>>> FBefore;
+};
+
 // The fixture a server serves and the one mutable copy of its tables' rows that every session
 // reads and changes. A batch holds Lock() while it runs, so that statements of other sessions
 // see its changes whole.
@@ -40,6 +58,9 @@ class RowStore {
     // A copy of the rows of the table as they are now, taking the lock; none when the fixture has
     // no such table.
     std::optional<StoredTable> Snapshot(const QString& database, const QString& schema, const QString& table);
+    // Every table's rows as they are now, taking the lock, as JSON: {"database": {"schema.table":
+    // [{"column": "text" or null, ...}, ...]}} with each value's text (see ValueText).
+    QByteArray RowsJson();
 
   private:
     std::shared_ptr<const Fixture> FFixture;

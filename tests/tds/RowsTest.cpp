@@ -71,6 +71,35 @@ TEST(Rows, AreSharedByConnectionsAndReadBack) {
               QStringList{"bob"});
 }
 
+// With autocommit off (as SQLdb's transactions run) a rollback puts the rows back; identity values
+// are not given back.
+TEST(Rows, RollbackPutsTheRowsBack) {
+    FixtureServer server(Shop);
+    const quint16 port = server.Start();
+    OdbcConnection connection({port, "sa", "pw", "Shop"});
+    const auto ids = [&] {
+        return Column(server.Rows(QStringLiteral("Shop"), QStringLiteral("Users")), QStringLiteral("ID"));
+    };
+    connection.SetAutocommit(false);
+    connection.ExecutePrepared(QStringLiteral("INSERT INTO Users(Name) VALUES('x')"));
+    connection.ExecutePrepared(QStringLiteral("DELETE FROM Users WHERE ID=1"));
+    EXPECT_EQ(ids(), (QStringList{"5", "6"}));
+    connection.EndTransaction(false);
+    EXPECT_EQ(ids(), (QStringList{"1", "5"}));
+    connection.Execute(QStringLiteral("INSERT INTO Users(Name) VALUES('y')"));
+    connection.EndTransaction(true);
+    // The commit began the next transaction, which this rollback ends without undoing the first.
+    connection.Execute(QStringLiteral("UPDATE Users SET City='z'"));
+    connection.EndTransaction(false);
+    EXPECT_EQ(ids(), (QStringList{"1", "5", "7"}));
+    EXPECT_EQ(Column(server.Rows(QStringLiteral("Shop"), QStringLiteral("Users")), QStringLiteral("City")),
+              (QStringList{"Oslo", "NULL", "NULL"}));
+    connection.SetAutocommit(true);
+    OdbcConnection other({port, "sa", "pw", "Shop"});
+    EXPECT_EQ(Values(other.Execute(QStringLiteral("SELECT Name FROM Users WHERE ID=7")).results.value(0), 0),
+              QStringList{"y"});
+}
+
 // SQLdb runs statements prepared: FreeTDS sends them as they are when they have no parameters.
 TEST(Rows, PreparedStatementsRunOnTheRows) {
     FixtureServer server(Shop);
@@ -82,6 +111,24 @@ TEST(Rows, PreparedStatementsRunOnTheRows) {
     ASSERT_EQ(reply.results.size(), 1);
     EXPECT_EQ(Values(reply.results[0], 1), (QStringList{"bob", "Dee"}));
     EXPECT_EQ(reply.results[0].columns.value(1).typeName, "nvarchar");
+}
+
+// SQLdb reads a table's keys and indexes with SQLPrimaryKeys and SQLStatistics, which FreeTDS calls
+// as the procedures sp_pkeys and sp_statistics by RPC.
+TEST(Rows, KeysAndIndexesAnswerTheDriversCatalogCalls) {
+    FixtureServer server(Shop);
+    OdbcConnection connection({server.Start(), "sa", "pw", "Shop"});
+    const OdbcReply keys = connection.PrimaryKeys(QStringLiteral("dbo"), QStringLiteral("Users"));
+    ASSERT_EQ(keys.results.size(), 1);
+    EXPECT_EQ(Values(keys.results[0], 3), QStringList{"ID"});
+    EXPECT_EQ(Values(keys.results[0], 5), QStringList{"PK_Users"});
+    const OdbcReply indexes = connection.Statistics(QStringLiteral("dbo"), QStringLiteral("Codes"));
+    ASSERT_EQ(indexes.results.size(), 1);
+    // The table's own row first, then the key's clustered index.
+    EXPECT_EQ(Values(indexes.results[0], 5), (QStringList{"NULL", "PK_Codes"}));
+    EXPECT_EQ(Values(indexes.results[0], 6), (QStringList{"0", "1"}));
+    EXPECT_EQ(Values(indexes.results[0], 8), (QStringList{"NULL", "Code"}));
+    EXPECT_EQ(Values(indexes.results[0], 3), (QStringList{"NULL", "0"}));
 }
 
 struct RefusalCase {

@@ -25,6 +25,19 @@ TEST(SqlText, QuotesCommentsAndWords) {
         EXPECT_FALSE(TokenizeSql(QString::fromUtf8(unclosed))) << unclosed;
 }
 
+// Binary constants and numbers with an exponent are one token each.
+TEST(SqlText, BinaryAndFloatConstants) {
+    const std::optional<QList<SqlToken>> tokens = TokenizeSql(QStringLiteral("0x0aFF 0x 1.5E10 2e-3 3.25e"));
+    ASSERT_TRUE(tokens);
+    QStringList texts;
+    for (const SqlToken& token : *tokens)
+        texts << QString::number(int(token.kind)) + u':' + token.text;
+    const QString number = QString::number(int(SqlToken::Kind::Number));
+    const QString word = QString::number(int(SqlToken::Kind::Word));
+    EXPECT_EQ(texts, (QStringList{number + ":0x0aFF", number + ":0x", number + ":1.5E10", number + ":2e-3",
+                                  number + ":3.25", word + ":e"}));
+}
+
 TEST(SqlText, BatchesReadIntoStatements) {
     using Kind = Statement::Kind;
     const QString odd = QStringLiteral("O'dd ]name; 表");

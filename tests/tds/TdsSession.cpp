@@ -73,7 +73,11 @@ TdsSession::TdsSession(QTcpSocket* socket, ServedFixture& served, quint16 spid, 
     FDelay.setTimerType(Qt::PreciseTimer);
     connect(&FDelay, &QTimer::timeout, this, [this] { SendPending(); });
     connect(FSocket, &QTcpSocket::readyRead, this, [this] { Read(); });
-    connect(FSocket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    connect(FSocket, &QTcpSocket::disconnected, this, [this] {
+        // A connection that goes with its transaction open rolls it back.
+        FJournal.RollBack(*FServed.Store());
+        deleteLater();
+    });
     Read();
 }
 
@@ -151,7 +155,7 @@ void TdsSession::Batch(const QByteArray& payload) {
         return Drop();
     const QString sql = Ucs2(*body, 0, body->size() / 2);
     const std::shared_ptr<RowStore> store = FServed.Store();
-    ReplyLater(AnswerBatch(sql, *store, FDatabase), store->Served().delayMs, false);
+    ReplyLater(AnswerBatch(sql, *store, FDatabase, false, Journal()), store->Served().delayMs, false);
 }
 
 void TdsSession::Transaction(const QByteArray& payload) {
@@ -169,10 +173,22 @@ void TdsSession::Transaction(const QByteArray& payload) {
     case RollbackTransaction:
         if (!FTransaction.isEmpty()) {
             const bool commit = ReadUShort(*body, 0) == CommitTransaction;
+            if (commit)
+                FJournal.Forget();
+            else
+                FJournal.RollBack(*FServed.Store());
             WriteEnvChangeBytes(
                 out, commit ? EnvChangeType::CommitTransaction : EnvChangeType::RollbackTransaction,
                 QByteArray(), FTransaction);
             FTransaction.clear();
+            // After the transaction's name (B_VARCHAR), fBeginXact: a new transaction follows at
+            // once, as the driver asks while autocommit is off.
+            const qsizetype beginAt = body->size() > 2 ? 3 + 2 * quint8(body->at(2)) : body->size();
+            if (beginAt < body->size() && body->at(beginAt) != 0) {
+                FTransaction = QByteArray(8, '\0');
+                qToLittleEndian(++FTransactions, FTransaction.data());
+                WriteEnvChangeBytes(out, EnvChangeType::BeginTransaction, FTransaction, QByteArray());
+            }
         }
         break;
     default:
@@ -234,7 +250,7 @@ void TdsSession::Procedure(const QByteArray& payload) {
         FPrepared.insert(prepared, text(2));
     }
     if (name == QLatin1String("sp_prepexec") || name == QLatin1String("sp_execute"))
-        out.Bytes(AnswerBatch(FPrepared.value(prepared), *store, FDatabase, true));
+        out.Bytes(AnswerBatch(FPrepared.value(prepared), *store, FDatabase, true, Journal()));
     if (name == QLatin1String("sp_unprepare"))
         FPrepared.remove(prepared);
     if (prepares)
@@ -242,6 +258,10 @@ void TdsSession::Procedure(const QByteArray& payload) {
     WriteReturnStatus(out, 0);
     WriteDone(out, Token::DoneProc, DoneStatus::Final, Command::Execute, 0);
     ReplyLater(out.Data(), store->Served().delayMs, false);
+}
+
+RowJournal* TdsSession::Journal() {
+    return FTransaction.isEmpty() ? nullptr : &FJournal;
 }
 
 void TdsSession::Refuse(const QString& what) {

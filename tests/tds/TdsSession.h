@@ -29,6 +29,8 @@ class TdsSession : public QObject {
     // FreeTDS sends SQLPrepare and SQLExecute.
     void Procedure(const QByteArray& payload);
     void Refuse(const QString& what);
+    // The journal of the open transaction; none outside one.
+    RowJournal* Journal();
     // Answers a login or batch after the fixture's delay; until then only an attention is read.
     void ReplyLater(const QByteArray& tokens, int delayMs, bool thenClose);
     void SendPending();
@@ -51,6 +53,8 @@ class TdsSession : public QObject {
     bool FCloseAfterPending = false;
     // The descriptor of the open transaction, empty outside one.
     QByteArray FTransaction;
+    // What the open transaction changed.
+    RowJournal FJournal;
     quint64 FTransactions = 0;
     // The statements prepared on the connection, by handle.
     QHash<qint32, QString> FPrepared;

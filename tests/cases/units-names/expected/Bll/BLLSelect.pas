@@ -177,8 +177,8 @@ Begin
      Result.Value_2.Value:=Fadoqry.Fieldbyname('Value').Value;
      Result.Create_2.Value:=Fadoqry.Fieldbyname('Create').Value;
      Result.Sqlstr_2.Value:=Fadoqry.Fieldbyname('Sqlstr').Value;
-     Result.Name.Value:=Fadoqry.Fieldbyname('Name').Value;
-     Result.NAME_2.Value:=Fadoqry.Fieldbyname('NAME').Value;
+     Result.Name.Value:=Fadoqry.Fields[8].Value;
+     Result.NAME_2.Value:=Fadoqry.Fields[9].Value;
      Result.Schema.Value:=Fadoqry.Fieldbyname('Schema').Value;
      Result.RowCount.Value:=Fadoqry.Fieldbyname('RowCount').Value;
      Result.O_Brien.Value:=Fadoqry.Fieldbyname('O''Brien').Value;

@@ -214,7 +214,8 @@ constexpr const char* GetModelValue =
     "     Result.{ColumnRef}.Value:=Fadoqry.Fieldbyname('{ColumnText}').Value;";
 // A column whose name another column has in other letters: FieldByName ignores letter case and
 // would find the first of them, so the value is read by its place in the select list.
-constexpr const char* GetModelValueByPlace = "     Result.{ColumnRef}.Value:=Fadoqry.Fields[{ColumnPlace}].Value;";
+constexpr const char* GetModelValueByPlace =
+    "     Result.{ColumnRef}.Value:=Fadoqry.Fields[{ColumnPlace}].Value;";
 
 // The two GetDataSet methods, the delete methods and the unit's end.
 constexpr const char* Tail[] = {

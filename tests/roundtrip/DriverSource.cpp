@@ -52,8 +52,7 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
     const QString rows = query + QStringLiteral(".AdoQuery1");
     const auto line = [&out](const QString& text) { out += text + u'\n'; };
     const bool keyed = plan.locate >= 0 && !plan.deleteKeyType.isEmpty();
-    const QString search =
-        plan.search >= 0 ? plan.columns[plan.search].field->Ident() : QString();
+    const QString search = plan.search >= 0 ? plan.columns[plan.search].field->Ident() : QString();
     const auto typeSearch = [&](bool typed) {
         if (plan.search >= 0)
             line(QStringLiteral("  TypeInto(%1, %2, %3);")
@@ -61,13 +60,15 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
                           Literal(typed ? plan.columns[plan.search].plan.add->input : QString())));
         line(QStringLiteral("  Click(%1, 'btnQuery');").arg(query));
     };
-    const QString locateField = plan.locate >= 0 ? Literal(plan.columns[plan.locate].field->FieldName()) : QString();
+    const QString locateField =
+        plan.locate >= 0 ? Literal(plan.columns[plan.locate].field->FieldName()) : QString();
 
     line(QStringLiteral("procedure Trip%1;").arg(id));
     line(QStringLiteral("var\n  Key, Seed: string;\n  Bll: TBLL%1;\n  Model: TModel%1;").arg(id));
     line(QStringLiteral("begin"));
     line(QStringLiteral("  Seed := Step('start');"));
-    line(mainForm ? QStringLiteral("  Click(Form1, 'btn%1');").arg(id) : QStringLiteral("  %1.Show;").arg(query));
+    line(mainForm ? QStringLiteral("  Click(Form1, 'btn%1');").arg(id)
+                  : QStringLiteral("  %1.Show;").arg(query));
     line(QStringLiteral("  FormUser.Expect('BtnAdd', %1);").arg(Inputs(plan, &ColumnPlan::add)));
     line(QStringLiteral("  Click(%1, 'btnAdd');").arg(query));
     line(QStringLiteral("  ExpectMessages(['Add succ']);"));
@@ -87,7 +88,8 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
             if (trip.plan.add && trip.plan.add->stored)
                 line(QStringLiteral("    Model.%1.Value := %2.FieldByName(%3).Value;")
                          .arg(NameForms::Ref(*trip.field), rows, Literal(trip.field->FieldName())));
-        line(QStringLiteral("    if not Bll.DeleteList(Model) then raise ERoundTripFailure.Create('DeleteList deleted no row');"));
+        line(QStringLiteral("    if not Bll.DeleteList(Model) then raise "
+                            "ERoundTripFailure.Create('DeleteList deleted no row');"));
         line(QStringLiteral("  finally\n    Bll.Free;\n    Model.Free;\n  end;"));
         line(QStringLiteral("  Step('deleted');"));
         line(QStringLiteral("end;\n"));
@@ -96,7 +98,8 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
     typeSearch(true);
     line(QStringLiteral("  SelectRow(%1, %2, Key);").arg(rows, locateField));
     if (plan.modify >= 0) {
-        line(QStringLiteral("  FormUser.Expect('BtnSave', %1);").arg(Inputs(plan, &ColumnPlan::modify, plan.modify)));
+        line(QStringLiteral("  FormUser.Expect('BtnSave', %1);")
+                 .arg(Inputs(plan, &ColumnPlan::modify, plan.modify)));
         line(QStringLiteral("  Click(%1, 'btnModify');").arg(query));
         line(QStringLiteral("  ExpectMessages(['Modify succ']);"));
         line(QStringLiteral("  Step('modified');"));
@@ -114,7 +117,8 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
     line(QStringLiteral("  SelectRow(%1, %2, Key);").arg(rows, locateField));
     line(QStringLiteral("  Bll := TBLL%1.Create(DataModule1.Con1);").arg(id));
     line(QStringLiteral("  try"));
-    line(QStringLiteral("    if not Bll.DeleteModel(%1) then raise ERoundTripFailure.Create('DeleteModel deleted no row');")
+    line(QStringLiteral("    if not Bll.DeleteModel(%1) then raise ERoundTripFailure.Create('DeleteModel "
+                        "deleted no row');")
              .arg(KeyArgument(plan, rows)));
     line(QStringLiteral("  finally\n    Bll.Free;\n  end;"));
     line(QStringLiteral("  Step('deleted');"));
@@ -129,7 +133,8 @@ ProjectParts PartsOfProject(const QString& projectText, const QStringList& uncom
     // Free Pascal takes identifiers of ASCII letters only; a character the code page lacks is "?".
     const auto compilable = [&uncompiled](const QString& line) {
         for (const QString& name : uncompiled)
-            if (line.contains(name + u' ', Qt::CaseInsensitive) || line.contains(name + u',', Qt::CaseInsensitive))
+            if (line.contains(name + u' ', Qt::CaseInsensitive) ||
+                line.contains(name + u',', Qt::CaseInsensitive))
                 return false;
         return std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x80 && c != u'?'; });
     };
@@ -146,8 +151,11 @@ ProjectParts PartsOfProject(const QString& projectText, const QStringList& uncom
     }
     parts.mainForm = !usesUncompilable;
     if (!parts.mainForm) {
-        parts.units.removeIf([](const QString& unit) { return unit.compare(QLatin1String("MainUnit"), Qt::CaseInsensitive) == 0; });
-        parts.createForms.removeIf([](const QString& line) { return line.contains(QLatin1String("TForm1,")); });
+        parts.units.removeIf([](const QString& unit) {
+            return unit.compare(QLatin1String("MainUnit"), Qt::CaseInsensitive) == 0;
+        });
+        parts.createForms.removeIf(
+            [](const QString& line) { return line.contains(QLatin1String("TForm1,")); });
     }
     return parts;
 }
@@ -165,7 +173,8 @@ QString DriverSource(const ProjectParts& parts, const QList<TablePlan>& plans) {
     for (const QString& line : parts.createForms) {
         out += QStringLiteral("  ") + line + u'\n';
         if (line.contains(QLatin1String("TDataModule1")))
-            out += QStringLiteral("  DataModule1.con1.ConnectionString := GetEnvironmentVariable('VORLAN_ROUNDTRIP_CONNECTION');\n");
+            out += QStringLiteral("  DataModule1.con1.ConnectionString := "
+                                  "GetEnvironmentVariable('VORLAN_ROUNDTRIP_CONNECTION');\n");
     }
     out += QStringLiteral("  FormUser := TFormUser.Create;\n");
     for (const TablePlan& plan : plans)

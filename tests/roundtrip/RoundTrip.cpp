@@ -2,10 +2,10 @@
 
 #include "compile/FpcIdentifiers.h"
 #include "compile/FpcRun.h"
+#include "compile/PascalCopies.h"
 #include "model/Table_Model.h"
 #include "model/VorlanError.h"
 #include "roundtrip/DriverSource.h"
-#include "compile/PascalCopies.h"
 #include "roundtrip/SnapshotFixture.h"
 #include "roundtrip/TableRows.h"
 #include "snapshot/Snapshot.h"
@@ -43,7 +43,8 @@ void WriteFile(const QString& path, const QByteArray& data) {
 QString Printable(const QString& name) {
     QString result;
     for (const QChar c : name)
-        result += c.unicode() < 32 ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
+        result +=
+            c.unicode() < 32 ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
     return result;
 }
 
@@ -95,7 +96,8 @@ QString CheckStep(const QString& step, TableState& state, tds::OdbcConnection& r
         if (fault.isEmpty())
             value = plan.locate >= 0 ? LocateText(plan, now.back()) : QString::number(now.size());
     } else if (step == QLatin1String("modified")) {
-        fault = RowChecks::Changed(state.rows, now, state.newRow, plan.modify, plan.columns[plan.modify].plan.modify->stored, plan);
+        fault = RowChecks::Changed(state.rows, now, state.newRow, plan.modify,
+                                   plan.columns[plan.modify].plan.modify->stored, plan);
     } else if (step == QLatin1String("modified seed")) {
         fault = RowChecks::Changed(state.rows, now, state.seedRow, plan.modify,
                                    plan.columns[plan.modify].plan.modifyAgain->stored, plan);
@@ -195,18 +197,20 @@ bool RunRoundTrip(const RoundTripOptions& options, QTextStream& out) {
 
     tds::FixtureServer server(fixtureText);
     const quint16 port = server.Start();
-    const QString connection = QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=True;User ID=%1;Password=%2;"
-                                              "Initial Catalog=%3;Data Source=127.0.0.1,%4")
-                                   .arg(user, password, databaseName)
-                                   .arg(port);
+    const QString connection =
+        QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=True;User ID=%1;Password=%2;"
+                       "Initial Catalog=%3;Data Source=127.0.0.1,%4")
+            .arg(user, password, databaseName)
+            .arg(port);
 
     // The generated project, as vorlan-gen writes it.
     if (!options.snapshot.isEmpty()) {
         Generate(options, {QStringLiteral("--snapshot"), options.snapshot, QStringLiteral("--out"), gen});
     } else {
         const QString saved = work + QStringLiteral("/model.json");
-        Generate(options, {QStringLiteral("--connection"), connection, QStringLiteral("--database"), databaseName,
-                           QStringLiteral("--out"), gen, QStringLiteral("--save-snapshot"), saved});
+        Generate(options,
+                 {QStringLiteral("--connection"), connection, QStringLiteral("--database"), databaseName,
+                  QStringLiteral("--out"), gen, QStringLiteral("--save-snapshot"), saved});
         model = Snapshot::Load(saved);
     }
 
@@ -217,9 +221,10 @@ bool RunRoundTrip(const RoundTripOptions& options, QTextStream& out) {
     for (const TDTable* table : model->Tables()) {
         const tds::FixtureTable* servedTable = ServedTable(*served, *table);
         if (!FpcTakesIdentifiers(*table)) {
-            skipped.insert(table, QStringLiteral("Free Pascal takes no identifier with letters outside ASCII"));
-            for (const char* unit : {"DZModel", "BLL", "UnitAdd", "UnitModify", "UnitQuery", "TFormAdd", "TFormModify",
-                                     "TFormQuery"})
+            skipped.insert(table,
+                           QStringLiteral("Free Pascal takes no identifier with letters outside ASCII"));
+            for (const char* unit : {"DZModel", "BLL", "UnitAdd", "UnitModify", "UnitQuery", "TFormAdd",
+                                     "TFormModify", "TFormQuery"})
                 uncompiled << QLatin1String(unit) + table->Ident();
             continue;
         }
@@ -227,7 +232,8 @@ bool RunRoundTrip(const RoundTripOptions& options, QTextStream& out) {
             skipped.insert(table, QStringLiteral("a server table has columns; it has none"));
             continue;
         }
-        const QString bll = QString::fromLatin1(ReadFile(gen + QStringLiteral("/Bll/BLL") + table->Ident() + QStringLiteral(".pas")));
+        const QString bll = QString::fromLatin1(
+            ReadFile(gen + QStringLiteral("/Bll/BLL") + table->Ident() + QStringLiteral(".pas")));
         plans.append(PlanTable(*table, *servedTable, bll));
         if (!plans.back().skipped.isEmpty())
             skipped.insert(table, plans.back().skipped);
@@ -238,12 +244,14 @@ bool RunRoundTrip(const RoundTripOptions& options, QTextStream& out) {
     const QString units = work + QStringLiteral("/units");
     // Free Pascal knows no code page 936: the sources are given to it as the same text in UTF-8.
     const tds::CodePage codePage(936);
-    CopyPascalSources(gen, src, [&codePage](const QByteArray& text) { return codePage.Decode(text).toUtf8(); });
+    CopyPascalSources(gen, src,
+                      [&codePage](const QByteArray& text) { return codePage.Decode(text).toUtf8(); });
     QDir().mkpath(units);
     const QStringList projects = QDir(gen).entryList({QStringLiteral("*.dpr")}, QDir::Files);
     if (projects.isEmpty())
         throw VorlanError(QStringLiteral("vorlan-gen wrote no project file"));
-    const ProjectParts parts = PartsOfProject(codePage.Decode(ReadFile(gen + u'/' + projects.front())), uncompiled);
+    const ProjectParts parts =
+        PartsOfProject(codePage.Decode(ReadFile(gen + u'/' + projects.front())), uncompiled);
     QList<TableState> states;
     for (TablePlan& plan : plans)
         if (plan.skipped.isEmpty())
@@ -252,19 +260,20 @@ bool RunRoundTrip(const RoundTripOptions& options, QTextStream& out) {
     const QString fpc = QStandardPaths::findExecutable(QStringLiteral("fpc"));
     if (fpc.isEmpty())
         throw VorlanError(QStringLiteral("fpc not found; scripts/setup.sh tests installs it"));
-    const FpcResult compiled =
-        RunFpc(fpc, src + QStringLiteral("/roundtrip.dpr"),
-               {options.testsFolder + QStringLiteral("/runtime"), options.testsFolder + QStringLiteral("/compile/vcl"),
-                options.testsFolder + QStringLiteral("/roundtrip"), src, src + QStringLiteral("/model"),
-                src + QStringLiteral("/bll")},
-               units, {QStringLiteral("-FE") + units, QStringLiteral("-FcUTF8")});
+    const FpcResult compiled = RunFpc(fpc, src + QStringLiteral("/roundtrip.dpr"),
+                                      {options.testsFolder + QStringLiteral("/runtime"),
+                                       options.testsFolder + QStringLiteral("/compile/vcl"),
+                                       options.testsFolder + QStringLiteral("/roundtrip"), src,
+                                       src + QStringLiteral("/model"), src + QStringLiteral("/bll")},
+                                      units, {QStringLiteral("-FE") + units, QStringLiteral("-FcUTF8")});
     if (!compiled.ran || compiled.exitCode != 0 || HasErrorLine(compiled.output)) {
         QStringList errors;
         for (const QString& line : compiled.output.split(u'\n'))
             if (line.contains(QLatin1String("Error:")) || line.contains(QLatin1String("Fatal:")))
                 errors << line.trimmed();
         for (TableState& state : states)
-            state.failure = QStringLiteral("the project does not compile: ") + errors.mid(0, 5).join(QStringLiteral("; "));
+            state.failure = QStringLiteral("the project does not compile: ") +
+                            errors.mid(0, 5).join(QStringLiteral("; "));
     } else {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VORLAN_DFM_DIR"), gen);

@@ -5,27 +5,33 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-// vorlan-round-trip (--snapshot FILE | --fixture FILE --database NAME) [--work DIR] [--vorlan-gen FILE]: serves the
-// database from the fixture server, generates its project, and runs it as a user would.
+// vorlan-round-trip (--snapshot FILE | --fixture FILE --database NAME) [--work DIR] [--vorlan-gen FILE]:
+// serves the database from the fixture server, generates its project, and runs it as a user would.
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Generates a project and runs its forms against the fixture server, table by table."));
     parser.addHelpOption();
-    const QCommandLineOption snapshot(QStringLiteral("snapshot"), QStringLiteral("A schema snapshot."), QStringLiteral("FILE"));
-    const QCommandLineOption fixture(QStringLiteral("fixture"), QStringLiteral("A fixture of the fixture server."),
+    const QCommandLineOption snapshot(QStringLiteral("snapshot"), QStringLiteral("A schema snapshot."),
+                                      QStringLiteral("FILE"));
+    const QCommandLineOption fixture(QStringLiteral("fixture"),
+                                     QStringLiteral("A fixture of the fixture server."),
                                      QStringLiteral("FILE"));
-    const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("The fixture's database to generate."),
+    const QCommandLineOption database(QStringLiteral("database"),
+                                      QStringLiteral("The fixture's database to generate."),
                                       QStringLiteral("NAME"));
-    const QCommandLineOption work(QStringLiteral("work"), QStringLiteral("Keep the work files in this folder."),
-                                  QStringLiteral("DIR"));
-    const QCommandLineOption generator(QStringLiteral("vorlan-gen"), QStringLiteral("Generate with this vorlan-gen."),
+    const QCommandLineOption work(
+        QStringLiteral("work"), QStringLiteral("Keep the work files in this folder."), QStringLiteral("DIR"));
+    const QCommandLineOption generator(QStringLiteral("vorlan-gen"),
+                                       QStringLiteral("Generate with this vorlan-gen."),
                                        QStringLiteral("FILE"), QStringLiteral(VORLAN_GEN));
     parser.addOptions({snapshot, fixture, database, work, generator});
     parser.process(app);
     if (parser.isSet(snapshot) == parser.isSet(fixture) || parser.isSet(fixture) != parser.isSet(database)) {
-        std::fprintf(stderr, "Usage: vorlan-round-trip (--snapshot FILE | --fixture FILE --database NAME) [--work DIR]\n");
+        std::fprintf(
+            stderr,
+            "Usage: vorlan-round-trip (--snapshot FILE | --fixture FILE --database NAME) [--work DIR]\n");
         return 2;
     }
     vorlan::roundtrip::RoundTripOptions options;

@@ -20,13 +20,16 @@ struct OrdersPlan {
                           {QStringLiteral("ShippedAt"), {tds::SqlType::DateTime}, false, true, {}}};
         plan.served = &served;
         for (const tds::FixtureColumn& column : served.columns)
-            plan.columns.append({nullptr, &column, PlanColumn(column, column.name == QLatin1String("ShippedAt"), false)});
+            plan.columns.append(
+                {nullptr, &column, PlanColumn(column, column.name == QLatin1String("ShippedAt"), false)});
         plan.locate = 0;
         plan.modify = 1;
     }
 };
 
-std::optional<QString> T(const char* text) { return QString::fromUtf8(text); }
+std::optional<QString> T(const char* text) {
+    return QString::fromUtf8(text);
+}
 const std::optional<QString> Null;
 } // namespace
 
@@ -42,17 +45,23 @@ TEST(RowChecks, FindWhatAStepChangedBeyondWhatItMust) {
     };
     const Case cases[] = {
         {"the row added as typed", RowChecks::Added({seed}, {seed, added}, plan), false},
-        {"32,38 stored as 3238", RowChecks::Added({seed}, {seed, {T("2"), T("3238.0000"), added[2]}}, plan), true},
-        {"the day read month first", RowChecks::Added({seed}, {seed, {T("2"), added[1], T("1996-04-07 10:00:00.000")}}, plan),
+        {"32,38 stored as 3238", RowChecks::Added({seed}, {seed, {T("2"), T("3238.0000"), added[2]}}, plan),
          true},
-        {"another row changed by adding", RowChecks::Added({seed}, {{T("1"), T("0.0000"), Null}, added}, plan), true},
-        {"only the column changed", RowChecks::Changed({seed, added}, {seed, {T("2"), T("1234.5000"), added[2]}}, 1, 1, T("1234.5000"), plan),
+        {"the day read month first",
+         RowChecks::Added({seed}, {seed, {T("2"), added[1], T("1996-04-07 10:00:00.000")}}, plan), true},
+        {"another row changed by adding",
+         RowChecks::Added({seed}, {{T("1"), T("0.0000"), Null}, added}, plan), true},
+        {"only the column changed",
+         RowChecks::Changed({seed, added}, {seed, {T("2"), T("1234.5000"), added[2]}}, 1, 1, T("1234.5000"),
+                            plan),
          false},
-        {"a NULL saved back as 0", RowChecks::Changed({seed, added}, {{T("1"), T("1234.5000"), T("1900-01-01 00:00:00.000")}, added}, 0, 1,
-                                                      T("1234.5000"), plan),
+        {"a NULL saved back as 0",
+         RowChecks::Changed({seed, added}, {{T("1"), T("1234.5000"), T("1900-01-01 00:00:00.000")}, added}, 0,
+                            1, T("1234.5000"), plan),
          true},
-        {"the other row changed too", RowChecks::Changed({seed, added}, {{T("1"), T("1.0000"), Null}, {T("2"), T("1.0000"), added[2]}}, 1, 1,
-                                                         T("1.0000"), plan),
+        {"the other row changed too",
+         RowChecks::Changed({seed, added}, {{T("1"), T("1.0000"), Null}, {T("2"), T("1.0000"), added[2]}}, 1,
+                            1, T("1.0000"), plan),
          true},
         {"exactly the row deleted", RowChecks::Deleted({seed, added}, {seed}, 1, plan), false},
         {"every row deleted", RowChecks::Deleted({seed, added}, {}, 1, plan), true},

@@ -14,11 +14,14 @@ namespace vorlan::roundtrip {
 namespace {
 using namespace FieldType;
 
-QJsonObject Typed(const char* type) { return {{QStringLiteral("type"), QLatin1String(type)}}; }
+QJsonObject Typed(const char* type) {
+    return {{QStringLiteral("type"), QLatin1String(type)}};
+}
 
 QJsonObject Sized(const char* type, int length) {
     QJsonObject column = Typed(type);
-    column.insert(QStringLiteral("length"), length > 0 ? QJsonValue(length) : QJsonValue(QStringLiteral("max")));
+    column.insert(QStringLiteral("length"),
+                  length > 0 ? QJsonValue(length) : QJsonValue(QStringLiteral("max")));
     return column;
 }
 
@@ -123,11 +126,12 @@ QJsonObject FixtureOfSnapshot(const TDDatabase& database) {
         fixtureTable.insert(QStringLiteral("columns"), columns);
         tables.append(fixtureTable);
     }
-    QJsonObject fixtureDatabase{{QStringLiteral("name"), database.DBNAME()}, {QStringLiteral("tables"), tables}};
+    QJsonObject fixtureDatabase{{QStringLiteral("name"), database.DBNAME()},
+                                {QStringLiteral("tables"), tables}};
     if (caseSensitive)
         fixtureDatabase.insert(QStringLiteral("collation"), QStringLiteral("CS"));
-    return {{QStringLiteral("login"),
-             QJsonObject{{QStringLiteral("user"), QStringLiteral("sa")}, {QStringLiteral("password"), QStringLiteral("pw")}}},
+    return {{QStringLiteral("login"), QJsonObject{{QStringLiteral("user"), QStringLiteral("sa")},
+                                                  {QStringLiteral("password"), QStringLiteral("pw")}}},
             {QStringLiteral("databases"), QJsonArray{fixtureDatabase}}};
 }
 
@@ -136,7 +140,8 @@ QJsonObject WithSeedRows(QJsonObject fixture, const QString& database) {
     QJsonArray databases = fixture.value(QStringLiteral("databases")).toArray();
     for (qsizetype d = 0; d < databases.size(); ++d) {
         QJsonObject fixtureDatabase = databases[d].toObject();
-        const tds::FixtureDatabase* served = read.Database(fixtureDatabase.value(QStringLiteral("name")).toString());
+        const tds::FixtureDatabase* served =
+            read.Database(fixtureDatabase.value(QStringLiteral("name")).toString());
         if (!served || !served->SameName(served->name, database))
             continue;
         QJsonArray tables = fixtureDatabase.value(QStringLiteral("tables")).toArray();

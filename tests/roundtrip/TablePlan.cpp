@@ -40,8 +40,9 @@ TablePlan PlanTable(const TDTable& table, const tds::FixtureTable& served, const
     for (const tds::FixtureColumn& column : served.columns)
         lineBreak = lineBreak || HasLoneLineBreak(column.name);
     if (lineBreak) {
-        plan.skipped = QStringLiteral("a name of it holds a lone line break, which TADOQuery.SQL (a TStrings) "
-                                      "turns into CR LF");
+        plan.skipped =
+            QStringLiteral("a name of it holds a lone line break, which TADOQuery.SQL (a TStrings) "
+                           "turns into CR LF");
         return plan;
     }
     if (served.primaryKey.size() > 1) {
@@ -50,7 +51,9 @@ TablePlan PlanTable(const TDTable& table, const tds::FixtureTable& served, const
     }
     const QList<TDField*> fields = table.Fields();
     if (fields.size() != served.columns.size()) {
-        plan.skipped = QStringLiteral("the model has %1 columns, the server %2").arg(fields.size()).arg(served.columns.size());
+        plan.skipped = QStringLiteral("the model has %1 columns, the server %2")
+                           .arg(fields.size())
+                           .arg(served.columns.size());
         return plan;
     }
     int numbers = 0;
@@ -83,12 +86,15 @@ TablePlan PlanTable(const TDTable& table, const tds::FixtureTable& served, const
     for (qsizetype i = 0; i < plan.columns.size(); ++i) {
         const ColumnTrip& trip = plan.columns[i];
         const bool key = IsKey(served, *trip.column);
-        const bool typed = trip.plan.add && !trip.plan.add->input.isEmpty() && !trip.plan.add->input.startsWith(u'@');
+        const bool typed =
+            trip.plan.add && !trip.plan.add->input.isEmpty() && !trip.plan.add->input.startsWith(u'@');
         if (plan.search < 0 && typed && Comparable(trip.column->declared.type))
             plan.search = int(i);
         // An edit rather than a picker: the edit's own change flag decides what is saved.
-        const bool pickerSoFar = plan.modify >= 0 && plan.columns[plan.modify].plan.modify->input.startsWith(u'@');
-        if (!key && trip.plan.modify && (plan.modify < 0 || (pickerSoFar && !trip.plan.modify->input.startsWith(u'@'))))
+        const bool pickerSoFar =
+            plan.modify >= 0 && plan.columns[plan.modify].plan.modify->input.startsWith(u'@');
+        if (!key && trip.plan.modify &&
+            (plan.modify < 0 || (pickerSoFar && !trip.plan.modify->input.startsWith(u'@'))))
             plan.modify = int(i);
     }
     static const QRegularExpression deleteModel(

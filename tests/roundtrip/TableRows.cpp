@@ -10,15 +10,20 @@ QString Bracketed(const QString& name) {
     return u'[' + QString(name).replace(u']', QStringLiteral("]]")) + u']';
 }
 
-QString Shown(const std::optional<QString>& value) { return value ? u'"' + *value + u'"' : QStringLiteral("NULL"); }
+QString Shown(const std::optional<QString>& value) {
+    return value ? u'"' + *value + u'"' : QStringLiteral("NULL");
+}
 
-QString ColumnName(const TablePlan& plan, qsizetype column) { return plan.columns[column].column->name; }
+QString ColumnName(const TablePlan& plan, qsizetype column) {
+    return plan.columns[column].column->name;
+}
 
 // The first difference between two rows, named by column.
 QString RowDifference(const Row& expected, const Row& actual, const TablePlan& plan) {
     for (qsizetype c = 0; c < expected.size() && c < actual.size(); ++c)
         if (expected[c] != actual[c])
-            return QStringLiteral("%1 is %2, expected %3").arg(ColumnName(plan, c), Shown(actual[c]), Shown(expected[c]));
+            return QStringLiteral("%1 is %2, expected %3")
+                .arg(ColumnName(plan, c), Shown(actual[c]), Shown(expected[c]));
     return QString();
 }
 
@@ -62,18 +67,20 @@ namespace RowChecks {
 QString Added(const Rows& before, const Rows& after, const TablePlan& plan) {
     if (after.size() != before.size() + 1)
         return QStringLiteral("%1 rows after adding one to %2").arg(after.size()).arg(before.size());
-    if (const QString difference = RowsDifference(before, after.mid(0, before.size()), plan); !difference.isEmpty())
+    if (const QString difference = RowsDifference(before, after.mid(0, before.size()), plan);
+        !difference.isEmpty())
         return QStringLiteral("adding changed another row: ") + difference;
     const Row& added = after.back();
     const auto expected = ExpectedAfterAdd(plan);
     for (qsizetype c = 0; c < expected.size(); ++c)
         if (expected[c] && *expected[c] != added[c])
-            return QStringLiteral("added %1 is %2, expected %3").arg(ColumnName(plan, c), Shown(added[c]), Shown(*expected[c]));
+            return QStringLiteral("added %1 is %2, expected %3")
+                .arg(ColumnName(plan, c), Shown(added[c]), Shown(*expected[c]));
     return QString();
 }
 
-QString Changed(const Rows& before, const Rows& after, int row, int column, const std::optional<QString>& value,
-                const TablePlan& plan) {
+QString Changed(const Rows& before, const Rows& after, int row, int column,
+                const std::optional<QString>& value, const TablePlan& plan) {
     Rows expected = before;
     if (row < 0 || row >= expected.size())
         return QStringLiteral("no row to change");

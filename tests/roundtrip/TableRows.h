@@ -25,8 +25,8 @@ namespace RowChecks {
 // One row more at the end, holding what the user entered; the others as they were.
 QString Added(const Rows& before, const Rows& after, const TablePlan& plan);
 // Only the value of column at the row changed, to value; every other one as it was.
-QString Changed(const Rows& before, const Rows& after, int row, int column, const std::optional<QString>& value,
-                const TablePlan& plan);
+QString Changed(const Rows& before, const Rows& after, int row, int column,
+                const std::optional<QString>& value, const TablePlan& plan);
 // Nothing changed.
 QString Unchanged(const Rows& before, const Rows& after, const TablePlan& plan);
 // Exactly the row is gone.

@@ -5,7 +5,9 @@ namespace vorlan::roundtrip {
 namespace {
 using tds::SqlType;
 
-UserValue Stored(const QString& input, const QString& stored) { return {input, stored}; }
+UserValue Stored(const QString& input, const QString& stored) {
+    return {input, stored};
+}
 
 // Keeps at most length UTF-16 units of text, never half a surrogate pair.
 QString Fit(const QString& text, int length) {
@@ -40,7 +42,9 @@ UserValue Decimal(const tds::DeclaredType& type, const QString& wholeDigits, con
     return Stored(input, stored);
 }
 
-QString Fraction(int digits) { return digits == 0 ? QString() : u'.' + QString(digits, u'0'); }
+QString Fraction(int digits) {
+    return digits == 0 ? QString() : u'.' + QString(digits, u'0');
+}
 
 // Picked dates: the day is the fourth of July, which a month-first reading turns into April.
 struct Day {
@@ -84,8 +88,8 @@ Typed TypedValues(const tds::DeclaredType& type) {
     case SqlType::Int:
         return {Stored("42", "42"), Stored("-43", "-43"), Stored("2147483647", "2147483647")};
     case SqlType::BigInt:
-        return {Stored("9007199254740993", "9007199254740993"), Stored("-9007199254740995", "-9007199254740995"),
-                Stored("7", "7")};
+        return {Stored("9007199254740993", "9007199254740993"),
+                Stored("-9007199254740995", "-9007199254740995"), Stored("7", "7")};
     case SqlType::SmallInt:
         return {Stored("7", "7"), Stored("-8", "-8"), Stored("32767", "32767")};
     case SqlType::TinyInt:
@@ -111,11 +115,13 @@ Typed TypedValues(const tds::DeclaredType& type) {
     case SqlType::Char:
     case SqlType::VarChar:
     case SqlType::Text:
-        return {Text(latin, type), Text(QStringLiteral("it's changed"), type), Text(QStringLiteral("a"), type)};
+        return {Text(latin, type), Text(QStringLiteral("it's changed"), type),
+                Text(QStringLiteral("a"), type)};
     case SqlType::NChar:
     case SqlType::NVarChar:
     case SqlType::NText:
-        return {Text(unicode, type), Text(QStringLiteral("Ωmega ő 'q'"), type), Text(QStringLiteral("€ ű"), type)};
+        return {Text(unicode, type), Text(QStringLiteral("Ωmega ő 'q'"), type),
+                Text(QStringLiteral("€ ű"), type)};
     default:
         // Bytes, GUIDs and the types that hold no text a user types: no edit is used.
         return {};
@@ -143,7 +149,9 @@ bool Numeric(SqlType type) {
 }
 } // namespace
 
-bool ServerFilled(const tds::FixtureColumn& column) { return column.declared.type == SqlType::Timestamp; }
+bool ServerFilled(const tds::FixtureColumn& column) {
+    return column.declared.type == SqlType::Timestamp;
+}
 
 ColumnPlan PlanColumn(const tds::FixtureColumn& column, bool picker, bool leaveEmpty) {
     ColumnPlan plan;

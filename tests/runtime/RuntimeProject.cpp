@@ -1,8 +1,8 @@
 #include "runtime/RuntimeProject.h"
 
 #include "compile/PascalCopies.h"
-#include "tds/CodePage.h"
 #include "model/VorlanError.h"
+#include "tds/CodePage.h"
 
 #include <QDir>
 #include <QFile>

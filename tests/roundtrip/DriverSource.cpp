@@ -23,7 +23,10 @@ QString Literal(const QString& text) {
     return result + u'\'';
 }
 
-QString Inputs(const TablePlan& plan, const std::optional<UserValue> ColumnPlan::*which, int only = -1) {
+// What the user enters: the values of the plan, of one column only when only is given, with the
+// text of column instead when replaced is given.
+QString Inputs(const TablePlan& plan, const std::optional<UserValue> ColumnPlan::*which, int only = -1,
+               int column = -1, const QString& replaced = QString()) {
     QStringList inputs;
     for (qsizetype i = 0; i < plan.columns.size(); ++i) {
         if (only >= 0 && i != only)
@@ -31,9 +34,14 @@ QString Inputs(const TablePlan& plan, const std::optional<UserValue> ColumnPlan:
         const ColumnTrip& trip = plan.columns[i];
         const std::optional<UserValue>& value = trip.plan.*which;
         if (value && !value->input.isEmpty())
-            inputs << Literal(trip.field->Ident() + u'=' + value->input);
+            inputs << Literal(trip.field->Ident() + u'=' + (i == column ? replaced : value->input));
     }
     return u'[' + inputs.join(QStringLiteral(", ")) + u']';
+}
+
+// Text one character longer than the column takes.
+QString TooLong(const ColumnTrip& trip) {
+    return QString(trip.column->declared.length + 1, u'x');
 }
 
 // Casts the query's key field to the type of the logic unit's key parameter, so that no overload
@@ -69,6 +77,22 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
     line(QStringLiteral("  Seed := Step('start');"));
     line(mainForm ? QStringLiteral("  Click(Form1, 'btn%1');").arg(id)
                   : QStringLiteral("  %1.Show;").arg(query));
+    // Refused saves first: the form's own check, then the server's; neither may change a row.
+    if (plan.notANumber >= 0) {
+        line(QStringLiteral("  FormUser.Expect('BtnAdd', %1);")
+                 .arg(Inputs(plan, &ColumnPlan::add, -1, plan.notANumber, QStringLiteral("12abc"))));
+        line(QStringLiteral("  Click(%1, 'btnAdd');").arg(query));
+        line(QStringLiteral("  ExpectMessageContaining(%1);")
+                 .arg(Literal(plan.columns[plan.notANumber].field->FieldName())));
+        line(QStringLiteral("  Step('unchanged');"));
+    }
+    if (plan.tooLong >= 0) {
+        line(QStringLiteral("  FormUser.Expect('BtnAdd', %1);")
+                 .arg(Inputs(plan, &ColumnPlan::add, -1, plan.tooLong, TooLong(plan.columns[plan.tooLong]))));
+        line(QStringLiteral("  Click(%1, 'btnAdd');").arg(query));
+        line(QStringLiteral("  ExpectMessageContaining('truncated');"));
+        line(QStringLiteral("  Step('unchanged');"));
+    }
     line(QStringLiteral("  FormUser.Expect('BtnAdd', %1);").arg(Inputs(plan, &ColumnPlan::add)));
     line(QStringLiteral("  Click(%1, 'btnAdd');").arg(query));
     line(QStringLiteral("  ExpectMessages(['Add succ']);"));

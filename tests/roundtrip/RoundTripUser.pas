@@ -47,6 +47,8 @@ procedure SelectRowNumber(Query: TDataSet; const Number: string);
 procedure ExpectMessages(const Expected: array of string);
 { Raises unless exactly one message was shown since the last call; clears them. }
 procedure ExpectOneMessage;
+{ Raises unless exactly one message was shown since the last call and it holds Text; clears them. }
+procedure ExpectMessageContaining(const Text: string);
 { Runs one table's round trip and reports "result ok" or "result FAIL" and why on standard output. }
 procedure RunTable(Trip: TProcedure);
 
@@ -229,6 +231,14 @@ begin
   if ShownMessages.ShownMessages.Count <> 1 then
     raise ERoundTripFailure.CreateFmt('messages shown: [%s], expected one',
       [Trim(ShownMessages.ShownMessages.Text)]);
+  ShownMessages.ShownMessages.Clear;
+end;
+
+procedure ExpectMessageContaining(const Text: string);
+begin
+  if (ShownMessages.ShownMessages.Count <> 1) or (Pos(Text, ShownMessages.ShownMessages[0]) = 0) then
+    raise ERoundTripFailure.CreateFmt('messages shown: [%s], expected one naming %s',
+      [Trim(ShownMessages.ShownMessages.Text), Text]);
   ShownMessages.ShownMessages.Clear;
 end;
 

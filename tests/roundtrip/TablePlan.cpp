@@ -14,6 +14,30 @@ bool IsPicker(const TDField& field) {
     return field.Dtype() == FieldType::ftDate || field.Dtype() == FieldType::ftDateTime;
 }
 
+bool IsNumber(SqlType type) {
+    switch (type) {
+    case SqlType::Int:
+    case SqlType::BigInt:
+    case SqlType::SmallInt:
+    case SqlType::TinyInt:
+    case SqlType::Decimal:
+    case SqlType::Numeric:
+    case SqlType::Money:
+    case SqlType::SmallMoney:
+    case SqlType::Float:
+    case SqlType::Real:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsBoundedText(const tds::DeclaredType& type) {
+    const bool text = type.type == SqlType::Char || type.type == SqlType::VarChar ||
+                      type.type == SqlType::NChar || type.type == SqlType::NVarChar;
+    return text && type.length > 0;
+}
+
 // Types SQL Server cannot compare with "=": a search on them is refused (402).
 bool Comparable(SqlType type) {
     return type != SqlType::Text && type != SqlType::NText && type != SqlType::Image && type != SqlType::Xml;
@@ -90,6 +114,10 @@ TablePlan PlanTable(const TDTable& table, const tds::FixtureTable& served, const
             trip.plan.add && !trip.plan.add->input.isEmpty() && !trip.plan.add->input.startsWith(u'@');
         if (plan.search < 0 && typed && Comparable(trip.column->declared.type))
             plan.search = int(i);
+        if (plan.notANumber < 0 && typed && IsNumber(trip.column->declared.type))
+            plan.notANumber = int(i);
+        if (plan.tooLong < 0 && typed && IsBoundedText(trip.column->declared))
+            plan.tooLong = int(i);
         // An edit rather than a picker: the edit's own change flag decides what is saved.
         const bool pickerSoFar =
             plan.modify >= 0 && plan.columns[plan.modify].plan.modify->input.startsWith(u'@');

@@ -32,6 +32,10 @@ struct TablePlan {
     int search = -1;
     // The column changed in the modify form, or none.
     int modify = -1;
+    // A column whose edit first gets text that is no number (the form refuses it), and one whose
+    // edit first gets text one character longer than the column (the server refuses it); or none.
+    int notANumber = -1;
+    int tooLong = -1;
     // The Object Pascal type of the logic unit's DeleteModel parameter; empty without a key.
     QString deleteKeyType;
 };

@@ -92,7 +92,7 @@ QString Changed(const Rows& before, const Rows& after, int row, int column,
 
 QString Unchanged(const Rows& before, const Rows& after, const TablePlan& plan) {
     if (const QString difference = RowsDifference(before, after, plan); !difference.isEmpty())
-        return QStringLiteral("changed without a key: ") + difference;
+        return QStringLiteral("a step that must change nothing changed ") + difference;
     return QString();
 }
 

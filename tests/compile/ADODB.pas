@@ -28,6 +28,7 @@ type
   private
     FConnection: TADOConnection;
     FSQL: TStrings;
+    FFields: TFields;
   public
     constructor Create(AOwner: TComponent); override;
     destructor Destroy; override;
@@ -37,6 +38,7 @@ type
     function ExecSQL: Integer;
     function RecordCount: Integer;
     function FieldByName(const FieldName: string): TField;
+    property Fields: TFields read FFields;
     property Connection: TADOConnection read FConnection write FConnection;
     property SQL: TStrings read FSQL;
   end;

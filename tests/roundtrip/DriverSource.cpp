@@ -67,6 +67,7 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
                      .arg(query, Literal(search),
                           Literal(typed ? plan.columns[plan.search].plan.add->input : QString())));
         line(QStringLiteral("  Click(%1, 'btnQuery');").arg(query));
+        line(QStringLiteral("  ExpectMessages([]);"));
     };
     const QString locateField =
         plan.locate >= 0 ? Literal(plan.columns[plan.locate].field->FieldName()) : QString();

@@ -69,6 +69,12 @@ TablePlan PlanTable(const TDTable& table, const tds::FixtureTable& served, const
                            "turns into CR LF");
         return plan;
     }
+    for (const tds::FixtureColumn& column : served.columns)
+        if (column.declared.type == SqlType::DateTimeOffset || column.declared.type == SqlType::SqlVariant) {
+            plan.skipped = QStringLiteral("SQLdb, which the ADO stand-in runs on, reads no %1 column (%2)")
+                               .arg(tds::SqlTypes::Name(column.declared.type), column.name);
+            return plan;
+        }
     if (served.primaryKey.size() > 1) {
         plan.skipped = QStringLiteral("its key has %1 columns").arg(served.primaryKey.size());
         return plan;

@@ -122,6 +122,9 @@ Typed TypedValues(const tds::DeclaredType& type) {
     case SqlType::NText:
         return {Text(unicode, type), Text(QStringLiteral("Ωmega ő 'q'"), type),
                 Text(QStringLiteral("€ ű"), type)};
+    case SqlType::Xml:
+        // Left empty: an empty edit saves empty text, which is an empty xml value.
+        return {Stored("", ""), std::nullopt, std::nullopt};
     default:
         // Bytes, GUIDs and the types that hold no text a user types: no edit is used.
         return {};

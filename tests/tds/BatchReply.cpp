@@ -4,6 +4,8 @@
 #include "tds/Statements.h"
 #include "tds/TdsTokens.h"
 
+#include <stdexcept>
+
 namespace vorlan::tds {
 
 namespace {
@@ -43,8 +45,7 @@ void WriteOutcome(TdsWriter& out, const StatementOutcome& outcome, bool more, qu
 }
 } // namespace
 
-QByteArray AnswerBatch(const QString& sql, RowStore& store, QString& database, bool inProcedure,
-                       RowJournal* journal) {
+QByteArray AnswerBatch(const QString& sql, RowStore& store, SessionState& session, bool inProcedure) {
     const quint8 done = inProcedure ? Token::DoneInProc : Token::Done;
     TdsWriter out;
     const ParsedBatch batch = ParseBatch(sql);
@@ -71,18 +72,29 @@ QByteArray AnswerBatch(const QString& sql, RowStore& store, QString& database, b
         WriteDone(out, done, inProcedure ? DoneStatus::More : DoneStatus::Final, Command::None, 0);
     const QMutexLocker lock(&store.Lock());
     for (qsizetype i = 0; i < batch.statements.size(); ++i) {
-        const StatementOutcome outcome = AnswerStatement(batch.statements[i], store, database, journal);
+        const StatementOutcome outcome = AnswerStatement(batch.statements[i], store, session);
         if (outcome.error) {
             WriteFailure(out, *outcome.error, done);
             break;
         }
         if (outcome.database) {
-            WriteEnvChange(out, EnvChangeType::Database, *outcome.database, database);
-            database = *outcome.database;
+            WriteEnvChange(out, EnvChangeType::Database, *outcome.database, session.database);
+            session.database = *outcome.database;
+        }
+        if (outcome.dateFormat) {
+            session.dateFormat = outcome.dateFormat;
         }
         for (const ServerMessage& info : outcome.infos)
             WriteMessage(out, Token::Info, info);
-        WriteOutcome(out, outcome, inProcedure || i + 1 < batch.statements.size(), done);
+        // A value the server cannot encode fails the statement rather than the serving thread.
+        TdsWriter written;
+        try {
+            WriteOutcome(written, outcome, inProcedure || i + 1 < batch.statements.size(), done);
+        } catch (const std::logic_error& error) {
+            WriteFailure(out, {UnknownStatement, 1, 16, QString::fromUtf8(error.what()), {}}, done);
+            break;
+        }
+        out.Bytes(written.Data());
     }
     return out.Data();
 }

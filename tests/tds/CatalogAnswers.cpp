@@ -17,6 +17,7 @@ constexpr qint32 NoSuchProcedure = 2812;
 constexpr qint32 MultiPartNotBound = 4104;
 constexpr qint32 NoSuchParameter = 8145;
 constexpr qint32 QualifierNotCurrentDatabase = 15250;
+constexpr qint32 InvalidDateFormat = 2741;
 
 bool Same(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -297,10 +298,23 @@ std::optional<ServerMessage> ExactCaseError(const Statement& statement) {
                              {}};
     return InvalidColumn(tokens[failedAt].text);
 }
+
+// SET DATEFORMAT mdy (or dmy, ymd, ydm, myd, dym); other SET statements change nothing here.
+StatementOutcome Set(const Statement& statement) {
+    StatementOutcome outcome;
+    const QList<SqlToken>& tokens = statement.tokens;
+    if (tokens.size() != 3 || !tokens[1].IsWord("DATEFORMAT"))
+        return outcome;
+    outcome.dateFormat = DateFormatFromName(tokens[2].text);
+    if (!outcome.dateFormat)
+        return Failure(InvalidDateFormat,
+                       QStringLiteral("SET DATEFORMAT date order '%1' is invalid.").arg(tokens[2].text));
+    return outcome;
+}
 } // namespace
 
-StatementOutcome AnswerStatement(const Statement& statement, RowStore& store, const QString& database,
-                                 RowJournal* journal) {
+StatementOutcome AnswerStatement(const Statement& statement, RowStore& store, const SessionState& session) {
+    const QString& database = session.database;
     const Fixture& fixture = store.Served();
     const FixtureDatabase* current = fixture.Database(database);
     // The current database may have gone with a new fixture; it then has no tables.
@@ -337,9 +351,9 @@ StatementOutcome AnswerStatement(const Statement& statement, RowStore& store, co
     case Kind::Select:
     case Kind::Update:
     case Kind::Delete:
-        return AnswerData(statement, inUse, store, journal);
+        return AnswerData(statement, inUse, store, session);
     case Kind::Set:
-        break;
+        return Set(statement);
     }
     return StatementOutcome();
 }

@@ -2,7 +2,7 @@
 
 #include "tds/Fixture.h"
 #include "tds/ResultSet.h"
-#include "tds/RowStore.h"
+#include "tds/SessionState.h"
 #include "tds/Statements.h"
 #include "tds/TdsTokens.h"
 
@@ -18,6 +18,8 @@ struct StatementOutcome {
     QList<ServerMessage> infos;
     // The current database is now this one.
     std::optional<QString> database;
+    // SET DATEFORMAT: the session's date format is now this one.
+    std::optional<DateFormat> dateFormat;
     // A stored procedure: its results end with DONEINPROC, then its return status and DONEPROC.
     bool procedure = false;
     // A statement that changes rows and no result: the command and row count its DONE reports.
@@ -25,9 +27,8 @@ struct StatementOutcome {
     std::optional<quint64> rowCount;
 };
 
-// Answers a statement against the store's fixture and rows, in the current database given; inside
-// a transaction the journal keeps what it changes.
-StatementOutcome AnswerStatement(const Statement& statement, RowStore& store, const QString& database,
-                                 RowJournal* journal = nullptr);
+// Answers a statement against the store's fixture and rows, in the session's current database;
+// inside a transaction the session's journal keeps what it changes.
+StatementOutcome AnswerStatement(const Statement& statement, RowStore& store, const SessionState& session);
 
 } // namespace vorlan::tds

@@ -24,7 +24,8 @@ const QByteArray Shop = R"({"databases":[{"name":"Shop","tables":[{"name":"V","p
   {"name":"tx","type":"text"}, {"name":"ntx","type":"ntext"},
   {"name":"bn","type":"binary","length":3}, {"name":"vb","type":"varbinary","length":4},
   {"name":"vbm","type":"varbinary","length":"max"}, {"name":"img","type":"image"},
-  {"name":"g","type":"uniqueidentifier"}]}]},
+  {"name":"g","type":"uniqueidentifier"}, {"name":"dto","type":"datetimeoffset","scale":3},
+  {"name":"x","type":"xml"}]}]},
  {"name":"Dmy","dateformat":"dmy","tables":[{"name":"V","columns":[
   {"name":"dtm","type":"datetime"}, {"name":"dt","type":"date"}, {"name":"sdt","type":"smalldatetime"}]}]}]})";
 
@@ -113,6 +114,13 @@ const ConversionCase Cases[] = {
     {"Shop", "dt2", "'9999-12-31 23:59:59.99999999'",
      "Conversion failed when converting date and/or time from character string."},
     {"Shop", "dt2", "'12/31/9999 23:59:59.9999999'", "9999-12-31 23:59:59.9999999"},
+    {"Shop", "dto", "'1996-07-04 10:00:00.1234 +08:00'", "1996-07-04 10:00:00.123 +08:00"},
+    {"Shop", "dto", "'1996-07-04T01:00:00-05:30'", "1996-07-04 01:00:00.000 -05:30"},
+    {"Shop", "dto", "'1996-07-04'", "1996-07-04 00:00:00.000 +00:00"},
+    {"Shop", "dto", "'1996-07-04 +15:00'",
+     "Conversion failed when converting date and/or time from character string."},
+    {"Shop", "x", "NULL", "NULL"},
+    {"Shop", "x", "N'<a>值</a>'", "<a>值</a>"},
     {"Shop", "sdt", "'1996-07-04 10:00:29.998'", "1996-07-04 10:00:00"},
     {"Shop", "sdt", "'1996-07-04 10:00:29.999'", "1996-07-04 10:01:00"},
     {"Shop", "sdt", "'2079-06-07'",

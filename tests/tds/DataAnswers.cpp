@@ -21,6 +21,8 @@ constexpr qint32 TimestampUpdate = 272;
 constexpr qint32 TimestampInsert = 273;
 constexpr qint32 GeneratedAlwaysInsert = 13536;
 constexpr qint32 GeneratedAlwaysUpdate = 13537;
+constexpr qint32 NullNotAllowed = 515;
+constexpr qint32 Truncated = 2628;
 
 StatementOutcome Failure(const ServerMessage& error) {
     StatementOutcome outcome;
@@ -82,10 +84,6 @@ std::optional<ServerMessage> NotSettable(const FixtureColumn& column, const Fixt
     return std::nullopt;
 }
 
-ConversionContext ContextOf(const FixtureDatabase& database) {
-    return {database.dateFormat, database.codePage.get()};
-}
-
 // The values a statement gives its columns, typed as SQL Server types the literals.
 QList<GivenValue> Given(const Statement& statement, const FixtureTable& table,
                         const ConversionContext& context) {
@@ -98,15 +96,14 @@ QList<GivenValue> Given(const Statement& statement, const FixtureTable& table,
 
 // The positions of the rows the WHERE clause keeps, in order; or the error evaluating it.
 std::optional<ServerMessage> Matching(const Statement& statement, const FixtureTable& table,
-                                      const FixtureDatabase& database, const QList<QList<SqlValue>>& rows,
-                                      QList<qsizetype>& matched) {
+                                      const FixtureDatabase& database, const ConversionContext& context,
+                                      const QList<QList<SqlValue>>& rows, QList<qsizetype>& matched) {
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (!statement.where) {
             matched << i;
             continue;
         }
-        const Evaluation value =
-            Evaluate(*statement.where, table, rows[i], ContextOf(database), database.caseSensitive);
+        const Evaluation value = Evaluate(*statement.where, table, rows[i], context, database.caseSensitive);
         if (value.error)
             return value.error;
         if (value.truth == Truth::True)
@@ -116,26 +113,40 @@ std::optional<ServerMessage> Matching(const Statement& statement, const FixtureT
 }
 
 StatementOutcome Insert(const Statement& statement, const FixtureTable& table,
-                        const FixtureDatabase& database, TableRows& stored) {
-    const ConversionContext context = ContextOf(database);
+                        const FixtureDatabase& database, const ConversionContext& context,
+                        TableRows& stored) {
     RowCounters counters = stored.counters;
     const BuiltRow row = NewRow(table, database.name, Given(statement, table, context), counters, context);
-    if (row.error)
+    // The insert itself fails on a NULL, a truncation or a duplicate key, after drawing its
+    // identity value, which SQL Server does not give back.
+    const auto drawnIdentity = [&] {
+        const bool hasIdentity = std::any_of(table.columns.begin(), table.columns.end(),
+                                             [](const FixtureColumn& column) { return column.identity; });
+        if (hasIdentity)
+            ++stored.counters.identity;
+    };
+    if (row.error) {
+        if (row.error->number == NullNotAllowed || row.error->number == Truncated)
+            drawnIdentity();
         return Failure(*row.error);
+    }
     QList<QList<SqlValue>> rows = stored.rows;
     rows << row.values;
-    if (const std::optional<ServerMessage> duplicate = DuplicateKey(table, rows, database.caseSensitive))
+    if (const std::optional<ServerMessage> duplicate = DuplicateKey(table, rows, database.caseSensitive)) {
+        drawnIdentity();
         return Failure(*duplicate);
+    }
     stored.rows = std::move(rows);
     stored.counters = counters;
     return Changed(Command::Insert, 1);
 }
 
 StatementOutcome Update(const Statement& statement, const FixtureTable& table,
-                        const FixtureDatabase& database, TableRows& stored) {
-    const ConversionContext context = ContextOf(database);
+                        const FixtureDatabase& database, const ConversionContext& context,
+                        TableRows& stored) {
     QList<qsizetype> matched;
-    if (const std::optional<ServerMessage> error = Matching(statement, table, database, stored.rows, matched))
+    if (const std::optional<ServerMessage> error =
+            Matching(statement, table, database, context, stored.rows, matched))
         return Failure(*error);
     const QList<GivenValue> given = Given(statement, table, context);
     RowCounters counters = stored.counters;
@@ -154,9 +165,11 @@ StatementOutcome Update(const Statement& statement, const FixtureTable& table,
 }
 
 StatementOutcome Delete(const Statement& statement, const FixtureTable& table,
-                        const FixtureDatabase& database, TableRows& stored) {
+                        const FixtureDatabase& database, const ConversionContext& context,
+                        TableRows& stored) {
     QList<qsizetype> matched;
-    if (const std::optional<ServerMessage> error = Matching(statement, table, database, stored.rows, matched))
+    if (const std::optional<ServerMessage> error =
+            Matching(statement, table, database, context, stored.rows, matched))
         return Failure(*error);
     for (auto i = matched.crbegin(); i != matched.crend(); ++i)
         stored.rows.removeAt(*i);
@@ -164,9 +177,11 @@ StatementOutcome Delete(const Statement& statement, const FixtureTable& table,
 }
 
 StatementOutcome Select(const Statement& statement, const FixtureTable& table,
-                        const FixtureDatabase& database, const TableRows& stored) {
+                        const FixtureDatabase& database, const ConversionContext& context,
+                        const TableRows& stored) {
     QList<qsizetype> matched;
-    if (const std::optional<ServerMessage> error = Matching(statement, table, database, stored.rows, matched))
+    if (const std::optional<ServerMessage> error =
+            Matching(statement, table, database, context, stored.rows, matched))
         return Failure(*error);
     // NULL first, as the lowest value.
     std::stable_sort(matched.begin(), matched.end(), [&](qsizetype a, qsizetype b) {
@@ -209,7 +224,7 @@ const char* const ValuesMustMatch =
 } // namespace
 
 StatementOutcome AnswerData(const Statement& statement, const FixtureDatabase& database, RowStore& store,
-                            RowJournal* journal) {
+                            const SessionState& session) {
     if (statement.kind == Kind::Insert && statement.columns.size() != statement.values) {
         const bool more = statement.columns.size() > statement.values;
         return Failure(
@@ -249,17 +264,19 @@ StatementOutcome AnswerData(const Statement& statement, const FixtureDatabase& d
     if (table->noSelect && (statement.kind == Kind::Select || !statement.readColumns.isEmpty()))
         return Failure(SelectDenied(table->name, database.name, table->schema));
     TableRows& stored = store.Rows(*table);
-    if (journal && statement.kind != Kind::Select)
-        journal->Remember(store, *table, stored);
+    if (session.journal && statement.kind != Kind::Select)
+        session.journal->Remember(store, *table, stored);
+    const ConversionContext context{session.dateFormat.value_or(database.dateFormat),
+                                    database.codePage.get()};
     switch (statement.kind) {
     case Kind::Insert:
-        return Insert(statement, *table, database, stored);
+        return Insert(statement, *table, database, context, stored);
     case Kind::Update:
-        return Update(statement, *table, database, stored);
+        return Update(statement, *table, database, context, stored);
     case Kind::Delete:
-        return Delete(statement, *table, database, stored);
+        return Delete(statement, *table, database, context, stored);
     default:
-        return Select(statement, *table, database, stored);
+        return Select(statement, *table, database, context, stored);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tds/CatalogAnswers.h"
-#include "tds/RowStore.h"
+#include "tds/SessionState.h"
 
 namespace vorlan::tds {
 
@@ -10,8 +10,9 @@ namespace vorlan::tds {
 // compares names), an INSERT gives as many values as columns and no value for the identity column,
 // an UPDATE does not set it, and reading needs the SELECT permission. Then the statement runs on
 // the rows of the store (whose lock the caller holds): all of it or, when it fails, none of it.
-// Inside a transaction the journal keeps what the statement changes.
+// Values convert in the session's DATEFORMAT; inside a transaction the session's journal keeps what
+// the statement changes.
 StatementOutcome AnswerData(const Statement& statement, const FixtureDatabase& database, RowStore& store,
-                            RowJournal* journal);
+                            const SessionState& session);
 
 } // namespace vorlan::tds

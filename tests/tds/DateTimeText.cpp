@@ -33,7 +33,8 @@ int FullYear(const QString& digits) {
 }
 
 bool YearFirstIsIso(const DeclaredType& type) {
-    return type.type == SqlType::Date || type.type == SqlType::DateTime2 || type.type == SqlType::Time;
+    return type.type == SqlType::Date || type.type == SqlType::DateTime2 || type.type == SqlType::Time ||
+           type.type == SqlType::DateTimeOffset;
 }
 
 int MonthOfName(const QString& word) {
@@ -254,7 +255,8 @@ SqlDateTime RoundToType(SqlDateTime value, const DeclaredType& type) {
         break;
     }
     case SqlType::Time:
-    case SqlType::DateTime2: {
+    case SqlType::DateTime2:
+    case SqlType::DateTimeOffset: {
         qint64 unit = 1;
         for (int i = type.scale; i < 7; ++i)
             unit *= 10;
@@ -288,7 +290,44 @@ bool InRange(const SqlDateTime& value, SqlType type) {
     }
 }
 
+SqlDateTime Shifted(SqlDateTime value, qint64 minutes) {
+    value.ticks += minutes * TicksPerMinute;
+    while (value.ticks < 0) {
+        value.ticks += TicksPerDay;
+        --value.days;
+    }
+    while (value.ticks >= TicksPerDay) {
+        value.ticks -= TicksPerDay;
+        ++value.days;
+    }
+    return value;
+}
+
 DateTimeReading ReadDateTime(const QString& text, const DeclaredType& type, DateFormat format) {
+    if (type.type == SqlType::DateTimeOffset) {
+        // The local time, then its offset from UTC.
+        static const QRegularExpression offset(QStringLiteral(R"(\s*(?:(Z)|([+-])(\d{1,2}):(\d{2}))$)"));
+        const QRegularExpressionMatch match = offset.match(text.trimmed());
+        int minutes = 0;
+        QString local = text.trimmed();
+        if (match.hasMatch()) {
+            if (match.captured(1).isEmpty()) {
+                minutes = match.captured(3).toInt() * 60 + match.captured(4).toInt();
+                if (minutes > 14 * 60 || match.captured(4).toInt() > 59)
+                    return {};
+                if (match.captured(2) == QLatin1String("-"))
+                    minutes = -minutes;
+            }
+            local.truncate(match.capturedStart());
+        }
+        DateTimeReading reading = ReadDateTime(local, {SqlType::DateTime2, 0, 0, type.scale}, format);
+        if (reading.value) {
+            SqlDateTime utc = Shifted(*reading.value, -minutes);
+            utc.offsetMinutes = minutes;
+            reading.value = utc;
+        }
+        return reading;
+    }
     const Parts parts = Read(text, type, format);
     DateTimeReading reading;
     if (parts.failed)

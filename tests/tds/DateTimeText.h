@@ -19,7 +19,9 @@ std::optional<DateFormat> DateFormatFromName(const QString& name);
 // datetime2 report both as 241.
 enum class DateTimeFault { Syntax, OutOfRange };
 
-// A string read as SQL Server reads it into date, time, datetime, datetime2 or smalldatetime:
+// A string read as SQL Server reads it into date, time, datetime, datetime2, smalldatetime or
+// datetimeoffset (whose text may end in an offset, +hh:mm, -hh:mm or Z, and is otherwise read as
+// datetime2):
 // ISO 8601 (yyyy-mm-ddThh:mm:ss[.fffffff]) and unseparated yyyymmdd always; numeric dates
 // (separated by /, - or .) in the session's DATEFORMAT, except yyyy-mm-dd into date and datetime2,
 // which is ISO; dates with month names; a time alone (on 1900-01-01); a date alone (at midnight);
@@ -40,5 +42,7 @@ constexpr qint64 TicksPerDay = 864000000000LL;
 SqlDateTime RoundToType(SqlDateTime value, const DeclaredType& type);
 // Whether the type can hold the date (datetime from 1753, smalldatetime 1900 to 2079-06-06).
 bool InRange(const SqlDateTime& value, SqlType type);
+// The value moved by the minutes given, across midnight as need be.
+SqlDateTime Shifted(SqlDateTime value, qint64 minutes);
 
 } // namespace vorlan::tds

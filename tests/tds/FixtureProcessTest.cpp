@@ -2,6 +2,7 @@
 #include "catalog/CatalogStatements.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
@@ -55,6 +56,34 @@ TEST(FixtureProcess, ServesUntilSignalledThenReportsRequests) {
         EXPECT_EQ(process.exitCode(), 0);
         EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), "requests served: 2\n");
     }
+}
+
+// With --rows-out the rows as the clients left them are written at the end.
+TEST(FixtureProcess, WritesTheRowsItEndsWith) {
+    QTemporaryDir dir;
+    const QString rowsFile = dir.filePath(QStringLiteral("rows.json"));
+    QProcess process;
+    process.start(QStringLiteral(VORLAN_TDS_FIXTURE),
+                  {QStringLiteral("--fixture"),
+                   FixtureFile(dir, "fixture.json",
+                               R"({"databases":[{"name":"Shop","tables":[{"name":"T","columns":[
+                                   {"name":"ID","type":"int","identity":true},{"name":"D","type":"date"}]}]}]})"),
+                   QStringLiteral("--rows-out"), rowsFile});
+    ASSERT_TRUE(process.waitForStarted(WaitMs));
+    const uint port = FirstLine(process).toUInt();
+    ASSERT_GT(port, 0u) << process.readAllStandardError().toStdString();
+    {
+        OdbcConnection connection({quint16(port), "sa", "pw", "Shop"});
+        connection.Execute(
+            QStringLiteral("INSERT INTO T(D) VALUES('19960704'); INSERT INTO T(D) VALUES(NULL)"));
+    }
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(WaitMs));
+    QFile rows(rowsFile);
+    ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
+    EXPECT_EQ(
+        QJsonDocument::fromJson(rows.readAll()),
+        QJsonDocument::fromJson(R"({"Shop":{"dbo.T":[{"ID":"1","D":"1996-07-04"},{"ID":"2","D":null}]}})"));
 }
 
 TEST(FixtureProcess, BadStartsExitWithTheReason) {

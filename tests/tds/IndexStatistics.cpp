@@ -9,15 +9,17 @@ constexpr qint64 TableStatistics = 0;
 constexpr qint64 Clustered = 1;
 } // namespace
 
-StatementOutcome IndexStatistics(const FixtureDatabase& database, const QList<std::optional<QString>>& arguments) {
+StatementOutcome IndexStatistics(const FixtureDatabase& database,
+                                 const QList<std::optional<QString>>& arguments) {
     StatementOutcome outcome;
     outcome.procedure = true;
     const std::optional<QString>& qualifier = arguments.value(2);
     if (qualifier && qualifier->compare(database.name, Qt::CaseInsensitive) != 0) {
-        outcome.error = ServerMessage{QualifierNotCurrentDatabase, 1, 16,
-                                      QStringLiteral("The database name component of the object qualifier must be "
-                                                     "the name of the current database."),
-                                      QStringLiteral("sp_statistics")};
+        outcome.error =
+            ServerMessage{QualifierNotCurrentDatabase, 1, 16,
+                          QStringLiteral("The database name component of the object qualifier must be "
+                                         "the name of the current database."),
+                          QStringLiteral("sp_statistics")};
         return outcome;
     }
     ResultSet result{{ResultColumns::SysName(QStringLiteral("TABLE_QUALIFIER"), true),
@@ -37,8 +39,9 @@ StatementOutcome IndexStatistics(const FixtureDatabase& database, const QList<st
     const QString owner = arguments.value(1).value_or(QStringLiteral("dbo"));
     if (const FixtureTable* table = database.Table(owner, arguments.value(0).value_or(QString()))) {
         const std::monostate null;
-        result.rows << QList<ResultValue>{database.name, table->schema, table->name, null, null, null,
-                                          TableStatistics, null, null, null, null, null, null};
+        result.rows << QList<ResultValue>{
+            database.name, table->schema, table->name, null, null, null, TableStatistics,
+            null,          null,          null,        null, null, null};
         for (qsizetype i = 0; i < table->primaryKey.size(); ++i)
             result.rows << QList<ResultValue>{database.name,
                                               table->schema,

@@ -195,15 +195,17 @@ OdbcReply OdbcConnection::ExecutePrepared(const QString& sql) {
 
 OdbcReply OdbcConnection::PrimaryKeys(const QString& schema, const QString& table) {
     const Statement statement(FConnection);
-    return ReadReply(statement, SQLPrimaryKeysW(statement.Handle(), nullptr, 0, const_cast<SQLWCHAR*>(Wide(schema)),
-                                                SQL_NTS, const_cast<SQLWCHAR*>(Wide(table)), SQL_NTS));
+    return ReadReply(statement,
+                     SQLPrimaryKeysW(statement.Handle(), nullptr, 0, const_cast<SQLWCHAR*>(Wide(schema)),
+                                     SQL_NTS, const_cast<SQLWCHAR*>(Wide(table)), SQL_NTS));
 }
 
 OdbcReply OdbcConnection::Statistics(const QString& schema, const QString& table) {
     const Statement statement(FConnection);
-    return ReadReply(statement, SQLStatisticsW(statement.Handle(), nullptr, 0, const_cast<SQLWCHAR*>(Wide(schema)),
-                                               SQL_NTS, const_cast<SQLWCHAR*>(Wide(table)), SQL_NTS, SQL_INDEX_ALL,
-                                               SQL_QUICK));
+    return ReadReply(statement,
+                     SQLStatisticsW(statement.Handle(), nullptr, 0, const_cast<SQLWCHAR*>(Wide(schema)),
+                                    SQL_NTS, const_cast<SQLWCHAR*>(Wide(table)), SQL_NTS, SQL_INDEX_ALL,
+                                    SQL_QUICK));
 }
 
 QString OdbcConnection::CurrentCatalog() {
@@ -228,8 +230,8 @@ void OdbcConnection::SetAutocommit(bool on) {
 }
 
 void OdbcConnection::EndTransaction(bool commit) {
-    Check(SQLEndTran(SQL_HANDLE_DBC, FConnection, commit ? SQL_COMMIT : SQL_ROLLBACK), SQL_HANDLE_DBC, FConnection,
-          "SQLEndTran");
+    Check(SQLEndTran(SQL_HANDLE_DBC, FConnection, commit ? SQL_COMMIT : SQL_ROLLBACK), SQL_HANDLE_DBC,
+          FConnection, "SQLEndTran");
 }
 
 QStringList Values(const OdbcResult& result, int column) {

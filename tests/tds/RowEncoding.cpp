@@ -218,6 +218,18 @@ void WriteValue(TdsWriter& out, const ResultColumn& column, const ResultValue& v
                 WriteInteger(out, moment.days, 3);
             return;
         }
+        case TdsType::DateTimeOffsetN: {
+            // Time and date in UTC, then the offset in minutes.
+            const int scale = InfoByte(column, 1);
+            out.Byte(null ? 0 : quint8(TimeBytes(scale) + 5));
+            if (null)
+                return;
+            const SqlDateTime& moment = std::get<SqlDateTime>(value);
+            WriteTime(out, moment.ticks, scale);
+            WriteInteger(out, moment.days, 3);
+            WriteInteger(out, moment.offsetMinutes, 2);
+            return;
+        }
         case TdsType::Guid:
             out.Byte(null ? 0 : 16);
             if (!null)

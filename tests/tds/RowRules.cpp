@@ -1,5 +1,6 @@
 #include "tds/RowRules.h"
 
+#include "tds/ColumnAssignment.h"
 #include "tds/ValueComparison.h"
 #include "tds/ValueText.h"
 

@@ -100,6 +100,36 @@ TEST(Rows, RollbackPutsTheRowsBack) {
               QStringList{"y"});
 }
 
+// An insert that fails on a NULL, a truncation or a duplicate key has drawn its identity value; one
+// that fails converting a value has not.
+TEST(Rows, FailedInsertsDrawIdentityValuesAsSqlServerDoes) {
+    FixtureServer server(Shop);
+    OdbcConnection connection({server.Start(), "sa", "pw", "Shop"});
+    for (const char* failing :
+         {"INSERT INTO Users(City) VALUES('x')", "INSERT INTO Users(Name) VALUES(N'0123456789x')",
+          "INSERT INTO Users(Name,Born) VALUES('x','soon')"})
+        EXPECT_FALSE(ErrorOf([&] { connection.Execute(QLatin1String(failing)); }).isEmpty()) << failing;
+    connection.Execute(QStringLiteral("INSERT INTO Users(Name) VALUES('x')"));
+    EXPECT_EQ(Column(server.Rows(QStringLiteral("Shop"), QStringLiteral("Users")), QStringLiteral("ID")),
+              (QStringList{"1", "5", "8"}));
+}
+
+// SET DATEFORMAT holds for the rest of its session; other sessions keep the database's.
+TEST(Rows, SetDateformatHoldsForItsSession) {
+    FixtureServer server(Shop);
+    const quint16 port = server.Start();
+    OdbcConnection dmy({port, "sa", "pw", "Shop"});
+    OdbcConnection mdy({port, "sa", "pw", "Shop"});
+    dmy.Execute(QStringLiteral("SET DATEFORMAT dmy; INSERT INTO Users(Name,Born) VALUES('a','04/07/1996')"));
+    dmy.Execute(QStringLiteral("INSERT INTO Users(Name,Born) VALUES('b','05/07/1996')"));
+    mdy.Execute(QStringLiteral("INSERT INTO Users(Name,Born) VALUES('c','04/07/1996')"));
+    EXPECT_EQ(
+        Column(server.Rows(QStringLiteral("Shop"), QStringLiteral("Users")), QStringLiteral("Born")).mid(2),
+        (QStringList{"1996-07-04 00:00:00.000", "1996-07-05 00:00:00.000", "1996-04-07 00:00:00.000"}));
+    EXPECT_EQ(ServerMessageOf(ErrorOf([&] { dmy.Execute(QStringLiteral("SET DATEFORMAT mmdd")); })),
+              "SET DATEFORMAT date order 'mmdd' is invalid.");
+}
+
 // SQLdb runs statements prepared: FreeTDS sends them as they are when they have no parameters.
 TEST(Rows, PreparedStatementsRunOnTheRows) {
     FixtureServer server(Shop);
@@ -241,7 +271,8 @@ TEST(Rows, WhereClausesPickRowsAsSqlServerDoes) {
         QStringList{"bob"});
 }
 
-// Listed rows are typed into their columns when the fixture loads; a bad one is refused by name.
+// Listed rows are typed into their columns when the fixture loads; a bad one is refused by name, as
+// are a DATEFORMAT and a code page SQL Server does not have.
 TEST(Rows, BadListedRowsAreRefused) {
     const auto refusal = [](const char* table) {
         return ErrorOf([&] {
@@ -266,4 +297,24 @@ TEST(Rows, BadListedRowsAreRefused) {
             R"({"name":"T","columns":[{"name":"A","type":"binary","length":2}],"rows":[{"A":"0x0A0B0C"}]})"),
         "Bad fixture: database \"S\": table \"T\": row 1: String or binary data would be truncated in table "
         "'S.dbo.T', column 'A'. Truncated value: '\n\x0B'. (2628)");
+    const auto database = [](const char* members) {
+        return ErrorOf([&] {
+            Fixture::FromJson(
+                QStringLiteral(R"({"databases":[{"name":"S",%1}]})").arg(QLatin1String(members)).toUtf8());
+        });
+    };
+    EXPECT_EQ(database(R"("dateformat":"mmddyy")"),
+              "Bad fixture: database \"S\": \"dateformat\" is mdy, dmy, ymd, ydm, myd or dym");
+    EXPECT_EQ(database(R"("codePage":1)"), "Bad fixture: database \"S\": no code page 1");
+    // Dates in listed rows follow the database's DATEFORMAT.
+    const Fixture dmy = Fixture::FromJson(
+        R"({"databases":[{"name":"S","dateformat":"dmy","tables":[{"name":"T","columns":[{"name":"A","type":"datetime"}],
+            "rows":[{"A":"04/07/1996"}]}]}]})");
+    EXPECT_EQ(std::get<SqlDateTime>(dmy.databases[0].tables[0].rows[0][0]).days,
+              std::get<SqlDateTime>(Fixture::FromJson(R"({"databases":[{"name":"S","tables":[{"name":"T",
+                  "columns":[{"name":"A","type":"datetime"}],"rows":[{"A":"1996-07-04T00:00:00"}]}]}]})")
+                                        .databases[0]
+                                        .tables[0]
+                                        .rows[0][0])
+                  .days);
 }

@@ -17,10 +17,12 @@ struct SqlDecimal {
 };
 
 // A point in time of the proleptic Gregorian calendar: days since 0001-01-01 and 100-nanosecond
-// ticks since midnight. date leaves the ticks 0, time the days.
+// ticks since midnight. date leaves the ticks 0, time the days. datetimeoffset holds the time in
+// UTC, as TDS sends it, and the offset of the local time it was given in.
 struct SqlDateTime {
     qint64 days = 0;
     qint64 ticks = 0;
+    int offsetMinutes = 0;
 
     bool operator==(const SqlDateTime&) const = default;
 };

@@ -81,9 +81,9 @@ const QList<Shape>& Shapes() {
 
 // Words that begin a statement, and so end the one before when no semicolon does.
 bool StartsStatement(const SqlToken& token) {
-    static const char* const words[] = {"SELECT",   "SET",    "USE",     "EXEC",   "EXECUTE", "INSERT",
-                                        "UPDATE",   "DELETE", "DECLARE", "IF",     "BEGIN",   "COMMIT",
-                                        "ROLLBACK", "WHILE",  "PRINT",   "RETURN", "CREATE",  "ALTER",
+    static const char* const words[] = {"SELECT",   "SET",    "USE",      "EXEC",         "EXECUTE", "INSERT",
+                                        "UPDATE",   "DELETE", "DECLARE",  "IF",           "BEGIN",   "COMMIT",
+                                        "ROLLBACK", "WHILE",  "PRINT",    "RETURN",       "CREATE",  "ALTER",
                                         "DROP",     "WITH",   "sp_pkeys", "sp_statistics"};
     for (const char* word : words)
         if (token.IsWord(word))

@@ -144,7 +144,7 @@ void TdsSession::Login(const QByteArray& payload) {
     const std::shared_ptr<const Fixture> fixture = FServed.Current();
     const LoginOutcome outcome = AnswerLogin(*login, *fixture);
     FLoggedIn = outcome.accepted;
-    FDatabase = outcome.database;
+    FSession.database = outcome.database;
     FPacketSize = outcome.packetSize;
     ReplyLater(outcome.reply, fixture->delayMs, !outcome.accepted);
 }
@@ -155,7 +155,8 @@ void TdsSession::Batch(const QByteArray& payload) {
         return Drop();
     const QString sql = Ucs2(*body, 0, body->size() / 2);
     const std::shared_ptr<RowStore> store = FServed.Store();
-    ReplyLater(AnswerBatch(sql, *store, FDatabase, false, Journal()), store->Served().delayMs, false);
+    FSession.journal = Journal();
+    ReplyLater(AnswerBatch(sql, *store, FSession), store->Served().delayMs, false);
 }
 
 void TdsSession::Transaction(const QByteArray& payload) {
@@ -209,7 +210,8 @@ QString ExecStatement(const RpcRequest& request) {
             text = QStringLiteral("N'%1'").arg(QString(*string).replace(u'\'', QStringLiteral("''")));
         else if (const auto* number = std::get_if<qint64>(&value))
             text = QString::number(*number);
-        arguments << (request.names.value(i).isEmpty() ? text : request.names[i] + QStringLiteral(" = ") + text);
+        arguments << (request.names.value(i).isEmpty() ? text
+                                                       : request.names[i] + QStringLiteral(" = ") + text);
     }
     return QStringLiteral("EXEC %1 %2").arg(request.procedure, arguments.join(QStringLiteral(", ")));
 }
@@ -228,13 +230,16 @@ void TdsSession::Procedure(const QByteArray& payload) {
     // and DONEPROC.
     if (name.compare(QLatin1String("sp_pkeys"), Qt::CaseInsensitive) == 0 ||
         name.compare(QLatin1String("sp_statistics"), Qt::CaseInsensitive) == 0)
-        return ReplyLater(AnswerBatch(ExecStatement(*request), *store, FDatabase), store->Served().delayMs, false);
+        return ReplyLater(AnswerBatch(ExecStatement(*request), *store, FSession), store->Served().delayMs,
+                          false);
     const auto text = [&](qsizetype i) {
-        const auto* value = i < request->parameters.size() ? std::get_if<QString>(&request->parameters[i]) : nullptr;
+        const auto* value =
+            i < request->parameters.size() ? std::get_if<QString>(&request->parameters[i]) : nullptr;
         return value ? *value : QString();
     };
     const auto handle = [&] {
-        const auto* value = request->parameters.isEmpty() ? nullptr : std::get_if<qint64>(&request->parameters[0]);
+        const auto* value =
+            request->parameters.isEmpty() ? nullptr : std::get_if<qint64>(&request->parameters[0]);
         return value ? qint32(*value) : 0;
     };
     // sp_prepexec and sp_prepare: @handle OUTPUT, @params, @stmt; the statement has no parameters.
@@ -249,8 +254,10 @@ void TdsSession::Procedure(const QByteArray& payload) {
         prepared = ++FLastHandle;
         FPrepared.insert(prepared, text(2));
     }
-    if (name == QLatin1String("sp_prepexec") || name == QLatin1String("sp_execute"))
-        out.Bytes(AnswerBatch(FPrepared.value(prepared), *store, FDatabase, true, Journal()));
+    if (name == QLatin1String("sp_prepexec") || name == QLatin1String("sp_execute")) {
+        FSession.journal = Journal();
+        out.Bytes(AnswerBatch(FPrepared.value(prepared), *store, FSession, true));
+    }
     if (name == QLatin1String("sp_unprepare"))
         FPrepared.remove(prepared);
     if (prepares)

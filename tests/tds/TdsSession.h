@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tds/ServedFixture.h"
+#include "tds/SessionState.h"
 #include "tds/TdsPackets.h"
 
 #include <QHash>
@@ -47,7 +48,7 @@ class TdsSession : public QObject {
     QList<TdsMessage> FWaiting;
     bool FLoggedIn = false;
     int FPacketSize = 4096;
-    QString FDatabase;
+    SessionState FSession;
     QTimer FDelay;
     QByteArray FPending;
     bool FCloseAfterPending = false;

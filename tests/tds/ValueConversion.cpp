@@ -26,7 +26,6 @@ constexpr qint32 DateTimeOutOfRange = 242;
 constexpr qint32 BadGuid = 8169;
 constexpr qint32 OperandTypeClash = 206;
 constexpr qint32 ImplicitNotAllowed = 257;
-constexpr qint32 Truncated = 2628;
 constexpr qint32 Unsupported = 50000;
 
 Int128 Pow10(int n) {
@@ -100,6 +99,7 @@ Family FamilyOf(SqlType type) {
     case SqlType::DateTime:
     case SqlType::DateTime2:
     case SqlType::SmallDateTime:
+    case SqlType::DateTimeOffset:
         return Family::Temporal;
     case SqlType::Binary:
     case SqlType::VarBinary:
@@ -136,7 +136,7 @@ std::optional<SqlDecimal> ReadExact(const QString& text, bool allowFraction = tr
     const QRegularExpressionMatch match = shape.match(text);
     if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
         return std::nullopt;
-    if (!allowFraction && match.capturedLength(3) + (text.contains(u'.') ? 1 : 0) > 0)
+    if (!allowFraction && text.contains(u'.'))
         return std::nullopt;
     QString whole = match.captured(2);
     while (whole.size() > 1 && whole.front() == u'0')
@@ -452,6 +452,11 @@ Conversion ToDateTime(const TypedValue& from, const DeclaredType& to, const Conv
         SqlDateTime value = std::get<SqlDateTime>(from.value);
         if (from.type.type == SqlType::Time)
             value.days = Day1900;
+        // datetimeoffset converts to the other types as its local time, and they to it as UTC.
+        if (from.type.type == SqlType::DateTimeOffset && to.type != SqlType::DateTimeOffset)
+            value = Shifted(value, value.offsetMinutes);
+        if (to.type != SqlType::DateTimeOffset)
+            value.offsetMinutes = 0;
         value = RoundToType(value, to);
         if (!InRange(value, to.type))
             return Failure(DateTimeOutOfRange,
@@ -644,64 +649,6 @@ Conversion Convert(const TypedValue& from, const DeclaredType& to, const Convers
     return Failure(
         Unsupported,
         QStringLiteral("The fixture server does not store values of type %1.").arg(SqlTypes::Name(to.type)));
-}
-
-Conversion Assign(const TypedValue& from, const FixtureColumn& column, const QString& table,
-                  const ConversionContext& context) {
-    const DeclaredType& type = column.declared;
-    Conversion converted = Convert(from, type, context);
-    if (converted.error || IsNull(converted.value) || type.length <= 0)
-        return converted;
-    // SQL Server 2019 and later (the version this server reports) name the table, column and
-    // value in 2628 where earlier versions raised 8152 without them.
-    const auto truncated = [&](const QString& kept) {
-        return Failure(Truncated,
-                       QStringLiteral("String or binary data would be truncated in table '%1', column "
-                                      "'%2'. Truncated value: '%3'.")
-                           .arg(table, column.name, kept));
-    };
-    switch (type.type) {
-    case SqlType::Char:
-    case SqlType::VarChar: {
-        QString text = std::get<QString>(converted.value);
-        QByteArray bytes = context.codePage->Encode(text);
-        // Blanks beyond the length are dropped without an error.
-        while (bytes.size() > type.length && bytes.endsWith(' '))
-            bytes.chop(1);
-        if (bytes.size() > type.length) {
-            // A character cut in half is not shown.
-            QString kept = context.codePage->Decode(bytes.left(type.length));
-            if (kept.endsWith(QChar::ReplacementCharacter))
-                kept.chop(1);
-            return truncated(kept);
-        }
-        if (type.type == SqlType::Char)
-            bytes.append(QByteArray(type.length - bytes.size(), ' '));
-        return Value(context.codePage->Decode(bytes));
-    }
-    case SqlType::NChar:
-    case SqlType::NVarChar: {
-        QString text = std::get<QString>(converted.value);
-        while (text.size() > type.length && text.endsWith(u' '))
-            text.chop(1);
-        if (text.size() > type.length)
-            return truncated(text.left(type.length));
-        if (type.type == SqlType::NChar)
-            text += QString(type.length - text.size(), u' ');
-        return Value(text);
-    }
-    case SqlType::Binary:
-    case SqlType::VarBinary: {
-        QByteArray bytes = std::get<QByteArray>(converted.value);
-        if (bytes.size() > type.length)
-            return truncated(QString::fromLatin1(bytes.left(type.length)));
-        if (type.type == SqlType::Binary)
-            bytes.append(QByteArray(type.length - bytes.size(), '\0'));
-        return Value(bytes);
-    }
-    default:
-        return converted;
-    }
 }
 
 } // namespace vorlan::tds

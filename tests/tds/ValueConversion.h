@@ -35,13 +35,8 @@ TypedValue TypeLiteral(const SqlLiteral& literal, const CodePage& codePage);
 
 // CAST as an implicit conversion does it: the value in the type given, or the error SQL Server
 // raises (245, 8114, 8115, 220, 244, 248, 235, 293, 241, 242, 8169, 206, 257). Text keeps its
-// length here; Assign checks it against the column.
+// length here; Assign (ColumnAssignment.h) checks it against the column.
 Conversion Convert(const TypedValue& from, const DeclaredType& to, const ConversionContext& context);
-
-// The value stored into the column: converted, then checked against the column's length (2628)
-// and padded as char, nchar and binary are. table is the three-part name messages give.
-Conversion Assign(const TypedValue& from, const FixtureColumn& column, const QString& table,
-                  const ConversionContext& context);
 
 // Data type precedence: the side of a comparison with the lower one converts to the other's type.
 int Precedence(SqlType type);

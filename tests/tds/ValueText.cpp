@@ -78,6 +78,15 @@ std::optional<QString> ValueText(const SqlValue& value, const DeclaredType& type
             shown.ticks = (moment->ticks + 5000) / 10000 * 10000;
             return DateTimeText(shown, digits, true, true);
         }
+        if (type.type == SqlType::DateTimeOffset) {
+            // The local time and its offset.
+            const int offset = moment->offsetMinutes;
+            return DateTimeText(Shifted(*moment, offset), digits, true, true) +
+                   QStringLiteral(" %1%2:%3")
+                       .arg(QLatin1Char(offset < 0 ? '-' : '+'))
+                       .arg(qAbs(offset) / 60, 2, 10, QChar(u'0'))
+                       .arg(qAbs(offset) % 60, 2, 10, QChar(u'0'));
+        }
         return DateTimeText(*moment, digits, type.type != SqlType::Time, type.type != SqlType::Date);
     }
     if (const auto* bytes = std::get_if<QByteArray>(&value))

@@ -14,24 +14,6 @@ bool IsPicker(const TDField& field) {
     return field.Dtype() == FieldType::ftDate || field.Dtype() == FieldType::ftDateTime;
 }
 
-bool IsNumber(SqlType type) {
-    switch (type) {
-    case SqlType::Int:
-    case SqlType::BigInt:
-    case SqlType::SmallInt:
-    case SqlType::TinyInt:
-    case SqlType::Decimal:
-    case SqlType::Numeric:
-    case SqlType::Money:
-    case SqlType::SmallMoney:
-    case SqlType::Float:
-    case SqlType::Real:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsBoundedText(const tds::DeclaredType& type) {
     const bool text = type.type == SqlType::Char || type.type == SqlType::VarChar ||
                       type.type == SqlType::NChar || type.type == SqlType::NVarChar;
@@ -120,7 +102,7 @@ TablePlan PlanTable(const TDTable& table, const tds::FixtureTable& served, const
             trip.plan.add && !trip.plan.add->input.isEmpty() && !trip.plan.add->input.startsWith(u'@');
         if (plan.search < 0 && typed && Comparable(trip.column->declared.type))
             plan.search = int(i);
-        if (plan.notANumber < 0 && typed && IsNumber(trip.column->declared.type))
+        if (plan.notANumber < 0 && typed && tds::SqlTypes::IsNumber(trip.column->declared.type))
             plan.notANumber = int(i);
         if (plan.tooLong < 0 && typed && IsBoundedText(trip.column->declared))
             plan.tooLong = int(i);

@@ -131,24 +131,9 @@ Typed TypedValues(const tds::DeclaredType& type) {
     }
 }
 
+// What an empty edit leaves NULL: numbers and times.
 bool Numeric(SqlType type) {
-    switch (type) {
-    case SqlType::Int:
-    case SqlType::BigInt:
-    case SqlType::SmallInt:
-    case SqlType::TinyInt:
-    case SqlType::Bit:
-    case SqlType::Decimal:
-    case SqlType::Numeric:
-    case SqlType::Money:
-    case SqlType::SmallMoney:
-    case SqlType::Float:
-    case SqlType::Real:
-    case SqlType::Time:
-        return true;
-    default:
-        return false;
-    }
+    return tds::SqlTypes::IsNumber(type) || type == SqlType::Time;
 }
 } // namespace
 

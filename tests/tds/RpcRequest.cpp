@@ -5,6 +5,26 @@
 
 namespace vorlan::tds {
 
+QString WellKnownProcedure(quint16 id) {
+    static const char* const known[] = {"",
+                                        "sp_cursor",
+                                        "sp_cursoropen",
+                                        "sp_cursorprepare",
+                                        "sp_cursorexecute",
+                                        "sp_cursorprepexec",
+                                        "sp_cursorunprepare",
+                                        "sp_cursorfetch",
+                                        "sp_cursoroption",
+                                        "sp_cursorclose",
+                                        "sp_executesql",
+                                        "sp_prepare",
+                                        "sp_execute",
+                                        "sp_prepexec",
+                                        "sp_prepexecrpc",
+                                        "sp_unprepare"};
+    return id < std::size(known) ? QString(QLatin1String(known[id])) : QStringLiteral("procedure %1").arg(id);
+}
+
 namespace {
 constexpr int CollationBytes = 5;
 
@@ -47,27 +67,10 @@ class Cursor {
 };
 
 QString Procedure(Cursor& in) {
-    static const char* const known[] = {"",
-                                        "sp_cursor",
-                                        "sp_cursoropen",
-                                        "sp_cursorprepare",
-                                        "sp_cursorexecute",
-                                        "sp_cursorprepexec",
-                                        "sp_cursorunprepare",
-                                        "sp_cursorfetch",
-                                        "sp_cursoroption",
-                                        "sp_cursorclose",
-                                        "sp_executesql",
-                                        "sp_prepare",
-                                        "sp_execute",
-                                        "sp_prepexec",
-                                        "sp_prepexecrpc",
-                                        "sp_unprepare"};
     const quint16 length = in.UShort();
     if (length != 0xFFFF)
         return in.Ucs2(length);
-    const quint16 id = in.UShort();
-    return id < std::size(known) ? QString(QLatin1String(known[id])) : QStringLiteral("procedure %1").arg(id);
+    return WellKnownProcedure(in.UShort());
 }
 
 // nvarchar(n) and ntext values, or nvarchar(max) in chunks.

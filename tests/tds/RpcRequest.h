@@ -18,6 +18,9 @@ struct RpcRequest {
     QStringList names;
 };
 
+// The procedure an RPC request names by its well-known number (ProcID), as TDS numbers them.
+QString WellKnownProcedure(quint16 id);
+
 // Reads the body after ALL_HEADERS; none when a parameter has a type other than int, nvarchar or
 // ntext, or the body is cut short.
 std::optional<RpcRequest> ParseRpc(const QByteArray& body);

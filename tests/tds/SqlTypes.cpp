@@ -182,4 +182,23 @@ int Scale(const DeclaredType& declared) {
     }
 }
 
+bool IsNumber(SqlType type) {
+    switch (type) {
+    case SqlType::Int:
+    case SqlType::BigInt:
+    case SqlType::SmallInt:
+    case SqlType::TinyInt:
+    case SqlType::Bit:
+    case SqlType::Decimal:
+    case SqlType::Numeric:
+    case SqlType::Money:
+    case SqlType::SmallMoney:
+    case SqlType::Float:
+    case SqlType::Real:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace vorlan::tds::SqlTypes

@@ -77,6 +77,8 @@ bool AllowsMax(SqlType type);
 bool HasCollation(SqlType type);
 // A CLR type: sys.columns.system_type_id 240, TYPE_NAME(240) is NULL.
 bool IsClr(SqlType type);
+// A number type: the integers, bit, decimal and numeric, money and smallmoney, float and real.
+bool IsNumber(SqlType type);
 // sys.columns.system_type_id.
 int SystemTypeId(SqlType type);
 

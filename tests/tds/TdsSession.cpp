@@ -45,24 +45,7 @@ QString ProcedureName(const QByteArray& body) {
     const quint16 length = ReadUShort(body, 0);
     if (length != 0xFFFF)
         return Ucs2(body, 2, length);
-    static const char* const known[] = {"",
-                                        "sp_cursor",
-                                        "sp_cursoropen",
-                                        "sp_cursorprepare",
-                                        "sp_cursorexecute",
-                                        "sp_cursorprepexec",
-                                        "sp_cursorunprepare",
-                                        "sp_cursorfetch",
-                                        "sp_cursoroption",
-                                        "sp_cursorclose",
-                                        "sp_executesql",
-                                        "sp_prepare",
-                                        "sp_execute",
-                                        "sp_prepexec",
-                                        "sp_prepexecrpc",
-                                        "sp_unprepare"};
-    const quint16 id = body.size() >= 4 ? ReadUShort(body, 2) : 0;
-    return id < std::size(known) ? QString(QLatin1String(known[id])) : QStringLiteral("procedure %1").arg(id);
+    return WellKnownProcedure(body.size() >= 4 ? ReadUShort(body, 2) : 0);
 }
 } // namespace
 

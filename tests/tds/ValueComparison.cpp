@@ -25,25 +25,6 @@ QByteArray GuidSortKey(const QUuid& guid) {
     return bytes.mid(10, 6) + bytes.mid(8, 2) + bytes.mid(6, 2) + bytes.mid(4, 2) + bytes.mid(0, 4);
 }
 
-bool IsNumber(SqlType type) {
-    switch (type) {
-    case SqlType::Int:
-    case SqlType::BigInt:
-    case SqlType::SmallInt:
-    case SqlType::TinyInt:
-    case SqlType::Bit:
-    case SqlType::Decimal:
-    case SqlType::Numeric:
-    case SqlType::Money:
-    case SqlType::SmallMoney:
-    case SqlType::Float:
-    case SqlType::Real:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsLob(SqlType type) {
     return type == SqlType::Text || type == SqlType::NText || type == SqlType::Image;
 }
@@ -117,7 +98,7 @@ ComparisonOutcome CompareTyped(const TypedValue& a, const TypedValue& b, const Q
                     {}}};
     if (IsNull(a.value) || IsNull(b.value))
         return {};
-    if (IsNumber(a.type.type) && IsNumber(b.type.type))
+    if (SqlTypes::IsNumber(a.type.type) && SqlTypes::IsNumber(b.type.type))
         return {CompareStored(a.value, b.value, caseSensitive), std::nullopt};
     const bool convertB = Precedence(a.type.type) >= Precedence(b.type.type);
     const TypedValue& from = convertB ? b : a;

@@ -6,6 +6,8 @@
 #include "units/BllUnitTemplate.h"
 #include "units/KeyExpressions.h"
 
+#include <QHash>
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -122,9 +124,10 @@ class BllUnitWriter {
 
     void AppendGetModelValues() {
         using namespace BllUnitTemplate;
+        const QList<bool> shared = SharedFoldedNames();
         for (qsizetype j = 0; j < FFields.size(); ++j) {
             const auto values = Values(&FColumns[size_t(j)]);
-            if (!SharesFoldedName(j)) {
+            if (!shared[j]) {
                 FillInto(FText, GetModelValue, values);
             } else {
                 std::array<Placeholder, 12> placed;
@@ -137,12 +140,20 @@ class BllUnitWriter {
         }
     }
 
-    // Whether another column of the table has the column's name in other letters.
-    bool SharesFoldedName(qsizetype j) const {
-        for (qsizetype k = 0; k < FFields.size(); ++k)
-            if (k != j && FFields[k]->FieldName().compare(FFields[j]->FieldName(), Qt::CaseInsensitive) == 0)
-                return true;
-        return false;
+    // For each column, whether another column of the table has its name in other letters.
+    QList<bool> SharedFoldedNames() const {
+        QHash<QString, int> count;
+        QStringList folded;
+        folded.reserve(FFields.size());
+        for (const TDField* field : FFields) {
+            folded << field->FieldName().toCaseFolded();
+            ++count[folded.back()];
+        }
+        QList<bool> shared;
+        shared.reserve(FFields.size());
+        for (const QString& name : folded)
+            shared << (count.value(name) > 1);
+        return shared;
     }
 
     // Every column after the start, a line break after each fifth one unless it is the last; the

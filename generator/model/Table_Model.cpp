@@ -52,6 +52,11 @@ void TDTable::AddKeyField(TDField* F) {
         FkeyFields.Put(F->FieldName(), F);
 }
 
+void TDTable::AddPrimaryKeyField(TDField* F) {
+    if (!FPrimaryKey.contains(F))
+        FPrimaryKey.append(F);
+}
+
 TDDatabase::TDDatabase(const QString& Dname) : Fdbname(Dname), FsavePath(ProgramFolder()) {
     FTables.SetSize(100);
 }

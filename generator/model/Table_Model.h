@@ -39,6 +39,15 @@ class TDField {
     // names the generated code declares; set when the table takes the column.
     const QString& Ident() const { return FIdent; }
     void SetIdent(const QString& ident) { FIdent = ident; }
+    // The column as the server defines it: whether it takes NULL, whether the server fills it
+    // (computed, rowversion, a GENERATED ALWAYS period column; identity is told by its type code),
+    // whether it has a default.
+    bool Nullable() const { return FNullable; }
+    void SetNullable(bool nullable) { FNullable = nullable; }
+    bool Computed() const { return FComputed; }
+    void SetComputed(bool computed) { FComputed = computed; }
+    bool HasDefault() const { return FHasDefault; }
+    void SetHasDefault(bool hasDefault) { FHasDefault = hasDefault; }
 
   private:
     TDTable* FTable = nullptr;
@@ -49,6 +58,9 @@ class TDField {
     QString Fremark;
     qint32 Fsize = 0;
     QString FIdent;
+    bool FNullable = true;
+    bool FComputed = false;
+    bool FHasDefault = false;
 };
 
 // One table: its columns in column order and, among them, its key columns.
@@ -81,10 +93,15 @@ class TDTable {
     TDField* AddField(std::unique_ptr<TDField> F);
     // Marks a column already added as key, once.
     void AddKeyField(TDField* F);
+    // Appends a column already added to the primary key, once; the loaders give every primary-key
+    // column in key order (AddKeyField still takes only the first).
+    void AddPrimaryKeyField(TDField* F);
 
     // Columns and key columns in the order they were added.
     QList<TDField*> Fields() const { return Ffields.Items(); }
     QList<TDField*> KeyFields() const { return FkeyFields.Items(); }
+    // The primary key's columns in key order; empty without a primary key.
+    const QList<TDField*>& PrimaryKey() const { return FPrimaryKey; }
 
     // The text of the table's entity unit and logic unit.
     QString MakeModelUnit() const;
@@ -104,6 +121,7 @@ class TDTable {
     QString FsavePath;
     THashTable<TDField> FkeyFields;
     THashTable<TDField> Ffields;
+    QList<TDField*> FPrimaryKey;
     TDDatabase* Fdatabase = nullptr;
     // Form makers, created by the first MakeDemo; shared_ptr keeps their types out of the model.
     std::shared_ptr<TAddDemoMaker> FAddMaker;

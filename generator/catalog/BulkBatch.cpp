@@ -73,17 +73,15 @@ QList<SnapshotTable> ReadBulkBatch(CatalogConnection& connection, const QList<Ca
 
     const ResultSet& keys = results[1];
     const auto keyColumns = Columns(keys, {QStringLiteral("Ordinal"), QStringLiteral("ColumnName")});
-    for (const QStringList& row : keys.rows) {
-        SnapshotTable& table = read[Ordinal(row[keyColumns[0]], tables.size())];
-        if (table.primaryKey.isEmpty())
-            table.primaryKey = row[keyColumns[1]];
-    }
+    for (const QStringList& row : keys.rows)
+        read[Ordinal(row[keyColumns[0]], tables.size())].primaryKey.append(row[keyColumns[1]]);
 
     const ResultSet& columns = results[0];
     const auto columnColumns =
         Columns(columns, {QStringLiteral("Ordinal"), QStringLiteral("ColumnName"), QStringLiteral("TypeName"),
                           QStringLiteral("MaxLength"), QStringLiteral("Precision"), QStringLiteral("Scale"),
-                          QStringLiteral("IsIdentity")});
+                          QStringLiteral("IsIdentity"), QStringLiteral("IsNullable"),
+                          QStringLiteral("IsComputed"), QStringLiteral("HasDefault")});
     const qsizetype systemTypeIdColumn = columns.ColumnIndex(QStringLiteral("SystemTypeId"));
     for (const QStringList& row : columns.rows) {
         const qsizetype ordinal = Ordinal(row[columnColumns[0]], tables.size());
@@ -93,7 +91,9 @@ QList<SnapshotTable> ReadBulkBatch(CatalogConnection& connection, const QList<Ca
             row[columnColumns[2]], systemTypeId, Number(row[columnColumns[3]]),
             int(Number(row[columnColumns[4]])), int(Number(row[columnColumns[5]])),
             Number(row[columnColumns[6]]) != 0);
-        read[ordinal].columns.append({name, type.type, type.size, descriptions.value({ordinal, name})});
+        read[ordinal].columns.append({name, type.type, type.size, descriptions.value({ordinal, name}),
+                                      Number(row[columnColumns[7]]) != 0, Number(row[columnColumns[8]]) != 0,
+                                      Number(row[columnColumns[9]]) != 0});
     }
 
     for (qsizetype i = 0; i < readable; ++i)

@@ -10,8 +10,9 @@ namespace vorlan {
 
 class CatalogConnection;
 
-// Bulk: the columns, first key columns and descriptions of up to 100 tables per statement.
-// TableByTable: a column probe, a key query and a description query per column, table after table.
+// Bulk: the columns with their facts, key columns and descriptions of up to 100 tables per statement.
+// TableByTable: a column probe, a key query, a facts query and a description query per column, table
+// after table.
 enum class CatalogWay { Bulk, TableByTable };
 
 // Loads the user tables of the database (already the connection's default database) into data

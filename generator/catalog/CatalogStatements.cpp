@@ -5,6 +5,17 @@
 namespace vorlan::CatalogStatements {
 
 namespace {
+// A column's facts as the server defines them, over sys.columns AS c: IsNullable; IsComputed, 1 for a
+// column the server fills (computed, timestamp/rowversion, a GENERATED ALWAYS period column; the
+// property is NULL before SQL Server 2016, which has none); HasDefault.
+QString FactsOfColumn() {
+    return QStringLiteral(
+        "CONVERT(INT, c.is_nullable) AS IsNullable, "
+        "CASE WHEN c.is_computed = 1 OR c.system_type_id = 189 "
+        "OR ISNULL(COLUMNPROPERTY(c.object_id, c.name, 'GeneratedAlwaysType'), 0) <> 0 THEN 1 ELSE 0 END "
+        "AS IsComputed, CASE WHEN c.default_object_id <> 0 THEN 1 ELSE 0 END AS HasDefault");
+}
+
 // The tables of a bulk batch as the derived table l(Ordinal, SchemaName, TableName).
 QString TableList(const QList<CatalogTable>& tables) {
     QStringList rows;
@@ -53,6 +64,13 @@ QString PrimaryKey(const CatalogTable& table) {
         .arg(Literal(table.name), Literal(table.schema));
 }
 
+QString ColumnFacts(const CatalogTable& table) {
+    return QStringLiteral("SELECT c.name AS ColumnName, %1 FROM sys.columns AS c "
+                          "WHERE c.object_id = OBJECT_ID(QUOTENAME(%2) + N'.' + QUOTENAME(%3)) "
+                          "ORDER BY c.column_id")
+        .arg(FactsOfColumn(), Literal(table.schema), Literal(table.name));
+}
+
 QString ColumnTypeName(const CatalogTable& table, const QString& column) {
     return QStringLiteral(
                "SELECT TYPE_NAME(c.user_type_id) AS TypeName FROM sys.columns AS c "
@@ -69,7 +87,7 @@ QString BulkColumns(const QList<CatalogTable>& tables) {
                "SELECT l.Ordinal, c.name AS ColumnName, TYPE_NAME(CASE WHEN c.system_type_id = 240 "
                "THEN c.user_type_id ELSE c.system_type_id END) AS TypeName, "
                "c.system_type_id AS SystemTypeId, c.max_length AS MaxLength, c.[precision] AS [Precision], "
-               "c.scale AS Scale, CONVERT(INT, c.is_identity) AS IsIdentity\n"
+               "c.scale AS Scale, CONVERT(INT, c.is_identity) AS IsIdentity, %2\n"
                "FROM %1\n"
                "JOIN sys.columns AS c ON c.object_id = OBJECT_ID(QUOTENAME(l.SchemaName) + N'.' + "
                "QUOTENAME(l.TableName))\n"
@@ -81,10 +99,9 @@ QString BulkColumns(const QList<CatalogTable>& tables) {
                "FROM %1\n"
                "JOIN sys.indexes AS i ON i.object_id = OBJECT_ID(QUOTENAME(l.SchemaName) + N'.' + "
                "QUOTENAME(l.TableName)) AND i.is_primary_key = 1\n"
-               "JOIN sys.index_columns AS ic ON ic.object_id = i.object_id AND ic.index_id = i.index_id "
-               "AND ic.key_ordinal = 1\n"
+               "JOIN sys.index_columns AS ic ON ic.object_id = i.object_id AND ic.index_id = i.index_id\n"
                "JOIN sys.columns AS c ON c.object_id = ic.object_id AND c.column_id = ic.column_id\n"
-               "ORDER BY l.Ordinal;\n"
+               "ORDER BY l.Ordinal, ic.key_ordinal;\n"
                "SELECT l.Ordinal, c.name AS ColumnName, CONVERT(NVARCHAR(4000), p.value) AS Description\n"
                "FROM %1\n"
                "JOIN sys.extended_properties AS p ON p.class = 1 AND p.name = N'MS_Description' "
@@ -97,7 +114,7 @@ QString BulkColumns(const QList<CatalogTable>& tables) {
                "WHERE ISNULL(HAS_PERMS_BY_NAME(QUOTENAME(l.SchemaName) + N'.' + QUOTENAME(l.TableName), "
                "N'OBJECT', N'SELECT'), 0) = 0\n"
                "ORDER BY l.Ordinal;")
-        .arg(list);
+        .arg(list, FactsOfColumn());
 }
 
 } // namespace vorlan::CatalogStatements

@@ -26,6 +26,10 @@ QString ColumnProbe(const CatalogTable& table);
 QString FieldRemark(const CatalogTable& table, const QString& column);
 // Result: sp_pkeys' rows for the table, key columns by key sequence; "COLUMN_NAME" names each.
 QString PrimaryKey(const CatalogTable& table);
+// Result: ColumnName, IsNullable, IsComputed (1 for a column the server fills: computed, rowversion,
+// a GENERATED ALWAYS period column), HasDefault (each 0 or 1), for each column of the table in
+// column order.
+QString ColumnFacts(const CatalogTable& table);
 // Result: one column "TypeName", the name of the column's type (TYPE_NAME of its user_type_id:
 // "hierarchyid", "geometry", a user's CLR type's name); asked for a CLR column, whose type the
 // drivers do not name. No row when the column is not there; NULL when the type is not visible.
@@ -36,8 +40,9 @@ QString ColumnTypeName(const CatalogTable& table, const QString& column);
 // given, from 0):
 //   1. the columns that "select * from [S].[T]" returns, in column order: Ordinal, ColumnName,
 //      TypeName (TYPE_NAME of the base type, of the type itself for a CLR type), SystemTypeId (240
-//      for a CLR type), MaxLength (bytes, -1 for max), Precision, Scale, IsIdentity (0 or 1);
-//   2. each table's first primary-key column by key ordinal: Ordinal, ColumnName;
+//      for a CLR type), MaxLength (bytes, -1 for max), Precision, Scale, IsIdentity, IsNullable,
+//      IsComputed, HasDefault (each 0 or 1, as ColumnFacts gives them);
+//   2. each table's primary-key columns by key ordinal: Ordinal, ColumnName;
 //   3. the descriptions of the tables' columns: Ordinal, ColumnName, Description;
 //   4. the tables the login may not select from: Ordinal.
 constexpr int BulkTables = 100;

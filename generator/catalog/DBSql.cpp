@@ -4,6 +4,8 @@
 #include "catalog/CatalogStatements.h"
 #include "model/VorlanError.h"
 
+#include <algorithm>
+
 namespace vorlan {
 
 namespace {
@@ -16,12 +18,11 @@ QStringList FirstColumn(const QList<ResultSet>& results) {
     return values;
 }
 
-// The named column of the first row of the first result; empty without one.
-QString FirstValue(const QList<ResultSet>& results, const QString& column = {}) {
+// The first column of the first row of the first result; empty without one.
+QString FirstValue(const QList<ResultSet>& results) {
     if (results.isEmpty() || results.first().rows.isEmpty())
         return {};
-    const ResultSet& result = results.first();
-    return result.rows.first().value(column.isEmpty() ? 0 : result.ColumnIndex(column));
+    return results.first().rows.first().value(0);
 }
 } // namespace
 
@@ -50,9 +51,25 @@ QString GetFieldRemark(CatalogConnection& connection, const CatalogTable& table,
     return FirstValue(connection.Execute(CatalogStatements::FieldRemark(table, column)));
 }
 
-QString GetPrimaryKey(CatalogConnection& connection, const CatalogTable& table) {
-    return FirstValue(connection.Execute(CatalogStatements::PrimaryKey(table)),
-                      QStringLiteral("COLUMN_NAME"));
+QStringList GetPrimaryKey(CatalogConnection& connection, const CatalogTable& table) {
+    const QList<ResultSet> results = connection.Execute(CatalogStatements::PrimaryKey(table));
+    if (results.isEmpty() || results.first().rows.isEmpty())
+        return {};
+    const ResultSet& result = results.first();
+    const qsizetype name = result.ColumnIndex(QStringLiteral("COLUMN_NAME"));
+    const qsizetype sequence = result.ColumnIndex(QStringLiteral("KEY_SEQ"));
+    if (name < 0 || sequence < 0)
+        throw VorlanError(ErrorKind::Connection, QStringLiteral("The primary key came without its columns."));
+    // sp_pkeys orders its rows by owner and table; the key's order is KEY_SEQ.
+    QList<std::pair<int, QString>> keys;
+    for (const QStringList& row : result.rows)
+        keys.append({row.value(sequence).toInt(), row.value(name)});
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList columns;
+    for (const auto& key : keys)
+        columns.append(key.second);
+    return columns;
 }
 
 } // namespace vorlan

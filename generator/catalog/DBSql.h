@@ -10,7 +10,7 @@ namespace vorlan {
 
 class CatalogConnection;
 
-// The four catalog questions, one statement each (CatalogStatements). Errors of the server or the
+// The catalog questions, one statement each (CatalogStatements). Errors of the server or the
 // driver pass to the caller as VorlanError(ErrorKind::Connection); a missing description or key is
 // no error but the empty text.
 
@@ -20,7 +20,8 @@ QStringList GetDatabases(CatalogConnection& connection);
 QList<CatalogTable> GetTables(CatalogConnection& connection, const QString& database);
 // The description of the table's column in the current database; empty when it has none.
 QString GetFieldRemark(CatalogConnection& connection, const CatalogTable& table, const QString& column);
-// The first primary-key column of the table in the current database; empty when it has no key.
-QString GetPrimaryKey(CatalogConnection& connection, const CatalogTable& table);
+// The primary-key columns of the table in the current database, in key order; empty when it has
+// no key.
+QStringList GetPrimaryKey(CatalogConnection& connection, const CatalogTable& table);
 
 } // namespace vorlan

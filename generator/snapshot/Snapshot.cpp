@@ -36,25 +36,56 @@ std::unique_ptr<TDDatabase> Snapshot::Parse(const QByteArray& json, const QStrin
     return BuildModel(data);
 }
 
+namespace {
+
+// The primary key in key order: a text for one column, a list for several. A model without one
+// (built by hand) names its key columns as before: the last that is not auto-increment, else "".
+QJsonValue PrimaryKeyOf(const TDTable& table) {
+    const QList<TDField*>& primaryKey = table.PrimaryKey();
+    if (primaryKey.size() == 1)
+        return primaryKey.first()->FieldName();
+    if (primaryKey.size() > 1) {
+        QJsonArray names;
+        for (const TDField* key : primaryKey)
+            names.append(key->FieldName());
+        return names;
+    }
+    QString keyName;
+    for (const TDField* key : table.KeyFields())
+        if (key->Dtype() != FieldType::ftAutoInc)
+            keyName = key->FieldName();
+    return keyName;
+}
+
+// The server's facts are written only where they differ from the default, so a column without
+// them reads and writes as before.
+QJsonObject ColumnOf(const TDField& field) {
+    QJsonObject column{{QStringLiteral("name"), field.FieldName()},
+                       {QStringLiteral("type"), int(field.Dtype())},
+                       {QStringLiteral("size"), field.Size()},
+                       {QStringLiteral("remark"), field.Remark()}};
+    if (!field.Nullable())
+        column.insert(QStringLiteral("nullable"), false);
+    if (field.Computed())
+        column.insert(QStringLiteral("computed"), true);
+    if (field.HasDefault())
+        column.insert(QStringLiteral("hasDefault"), true);
+    return column;
+}
+
+} // namespace
+
 QByteArray Snapshot::ToJson(const TDDatabase& database) {
     QJsonArray tables;
     for (const TDTable* table : database.Tables()) {
-        // The key columns are the auto-increment ones plus the primary key, if that is another.
-        QString primaryKey;
-        for (const TDField* key : table->KeyFields())
-            if (key->Dtype() != FieldType::ftAutoInc)
-                primaryKey = key->FieldName();
         QJsonArray columns;
         for (const TDField* field : table->Fields())
-            columns.append(QJsonObject{{QStringLiteral("name"), field->FieldName()},
-                                       {QStringLiteral("type"), int(field->Dtype())},
-                                       {QStringLiteral("size"), field->Size()},
-                                       {QStringLiteral("remark"), field->Remark()}});
+            columns.append(ColumnOf(*field));
         // The model names a table of a schema other than dbo "schema.name"; dbo is left unsaid.
         const QString& schema = table->Schema();
         QJsonObject entry{{QStringLiteral("name"),
                            schema.isEmpty() ? table->Tablename() : table->Tablename().mid(schema.size() + 1)},
-                          {QStringLiteral("primaryKey"), primaryKey},
+                          {QStringLiteral("primaryKey"), PrimaryKeyOf(*table)},
                           {QStringLiteral("columns"), columns}};
         if (!schema.isEmpty())
             entry.insert(QStringLiteral("schema"), schema);

@@ -23,10 +23,19 @@ std::unique_ptr<TDDatabase> BuildModel(const SnapshotData& data) {
             field->SetFieldName(column.name);
             field->SetRemark(column.remark);
             field->SetSize(column.size);
+            field->SetNullable(column.nullable);
+            field->SetComputed(column.computed);
+            field->SetHasDefault(column.hasDefault);
             TDField* added = table->AddField(std::move(field));
-            if (added->FieldName() == entry.primaryKey)
+            if (!entry.primaryKey.isEmpty() && added->FieldName() == entry.primaryKey.first())
                 table->AddKeyField(added);
         }
+        for (const QString& key : entry.primaryKey)
+            for (TDField* field : table->Fields())
+                if (field->FieldName() == key) {
+                    table->AddPrimaryKeyField(field);
+                    break;
+                }
     }
     return database;
 }

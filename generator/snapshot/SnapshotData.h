@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace vorlan {
@@ -14,6 +15,11 @@ struct SnapshotColumn {
     quint8 type = 0;
     qint32 size = 0;
     QString remark;
+    // As the server defines the column: NULL allowed, filled by the server (computed, rowversion, a
+    // GENERATED ALWAYS period column), a default.
+    bool nullable = true;
+    bool computed = false;
+    bool hasDefault = false;
 };
 
 struct SnapshotTable {
@@ -21,7 +27,8 @@ struct SnapshotTable {
     QString name;
     // Its schema; empty for dbo.
     QString schema;
-    QString primaryKey;
+    // The primary key's columns in key order; empty without one.
+    QStringList primaryKey;
     QList<SnapshotColumn> columns;
 
     // The name the model, the tree and messages give the table: T for dbo.T, "S.T" otherwise.
@@ -34,7 +41,8 @@ struct SnapshotData {
 };
 
 // Builds the model with the calls of a live load: per table AddTable, per column AddField, and
-// AddKeyField for the column named by the table's primary key. A second table of a name stays out.
+// AddKeyField for the first column of the table's primary key; then AddPrimaryKeyField for each of
+// its columns in key order. A second table of a name stays out.
 std::unique_ptr<TDDatabase> BuildModel(const SnapshotData& data);
 
 } // namespace vorlan

@@ -103,6 +103,7 @@ class Walker {
     void Table(od::value& entry, int depth) {
         JsonTable& table = FTable;
         table.name = table.schema = table.primaryKey = table.columns = JsonValue();
+        table.primaryKeyEntries.clear();
         table.columnEntries.clear();
         table.kind = ObjectOf(entry, depth, [&](std::string_view name, od::value& value) {
             if (name == "name")
@@ -110,7 +111,9 @@ class Walker {
             else if (name == "schema")
                 table.schema = Value(value, depth + 1);
             else if (name == "primaryKey")
-                table.primaryKey = Value(value, depth + 1);
+                table.primaryKey = ListOf(value, depth + 1, [&](od::value& key) {
+                    table.primaryKeyEntries.push_back(Value(key, depth + 2));
+                });
             else if (name == "columns")
                 table.columns = ListOf(value, depth + 1, [&](od::value& column) {
                     table.columnEntries.push_back(Column(column, depth + 2));
@@ -131,6 +134,12 @@ class Walker {
                 column.size = Value(value, depth + 1);
             else if (name == "remark")
                 column.remark = Value(value, depth + 1);
+            else if (name == "nullable")
+                column.nullable = Value(value, depth + 1);
+            else if (name == "computed")
+                column.computed = Value(value, depth + 1);
+            else if (name == "hasDefault")
+                column.hasDefault = Value(value, depth + 1);
             else
                 Value(value, depth + 1);
         });
@@ -196,11 +205,9 @@ class Walker {
         case JsonValue::Kind::Number:
             Number(value, at, read);
             break;
-        case JsonValue::Kind::Boolean: {
-            bool boolean = false;
-            Check(value.get_bool().get(boolean), at);
+        case JsonValue::Kind::Boolean:
+            Check(value.get_bool().get(read.truth), at);
             break;
-        }
         case JsonValue::Kind::Null: {
             bool null = false;
             Check(value.is_null().get(null), at);

@@ -10,24 +10,27 @@ namespace vorlan {
 
 // A member of the snapshot as written, before its content is checked: its kind and, for a text,
 // its UTF-8 with escapes resolved; for a number, its text as written, whether that is a whole number
-// (no fraction, no exponent) and then its value if it fits in 64 bits.
+// (no fraction, no exponent) and then its value if it fits in 64 bits; for a boolean, its value.
 struct JsonValue {
     enum class Kind : quint8 { Missing, Null, Boolean, Number, Text, List, Object };
     Kind kind = Kind::Missing;
     std::string_view text;
     bool whole = false;
     std::optional<qint64> value;
+    bool truth = false;
 };
 
 // An entry of "columns": the members are read only when the entry is an object.
 struct JsonColumn {
     JsonValue::Kind kind = JsonValue::Kind::Object;
-    JsonValue name, type, size, remark;
+    JsonValue name, type, size, remark, nullable, computed, hasDefault;
 };
 
 struct JsonTable {
     JsonValue::Kind kind = JsonValue::Kind::Object;
     JsonValue name, schema, primaryKey, columns;
+    // The entries of "primaryKey" when it is a list.
+    std::vector<JsonValue> primaryKeyEntries;
     std::vector<JsonColumn> columnEntries;
 };
 

@@ -6,6 +6,7 @@
 #include "snapshot/SnapshotDocument.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -15,6 +16,12 @@ namespace vorlan {
 namespace {
 
 using Kind = JsonValue::Kind;
+
+// A name of the snapshot in a message: a line break in it would break the message's line.
+QString Shown(const QString& name) {
+    const QByteArray utf8 = name.toUtf8();
+    return JsonFault::Shown(std::string_view(utf8.constData(), size_t(utf8.size())));
+}
 
 // Where in the snapshot a member sits, for messages: file, table "T", column "C". The text is
 // built only when a message needs it; a place refers to its parent, which must outlive it.
@@ -34,11 +41,6 @@ class Place {
 
   private:
     enum class Level { File, Table, Column, Item };
-    // A name of the snapshot in a message: a line break in it would break the message's line.
-    static QString Shown(const QString& name) {
-        const QByteArray utf8 = name.toUtf8();
-        return JsonFault::Shown(std::string_view(utf8.constData(), size_t(utf8.size())));
-    }
 
     Place(const Place* parent, Level level, const QString& name, size_t index)
         : FParent(parent), FLevel(level), FName(name), FIndex(index) {}
@@ -150,12 +152,48 @@ class ContentReader final : public SnapshotSink {
             table.schema = Schema(entry.schema, FFile.Table(table.name));
         const Place place = FFile.Table(table.ModelName());
         if (entry.primaryKey.kind != Kind::Missing)
-            table.primaryKey = Name(entry.primaryKey, "primaryKey", place);
+            table.primaryKey = PrimaryKey(entry, place);
         RequireList(entry.columns, "columns", place);
         table.columns.reserve(qsizetype(entry.columnEntries.size()));
         for (size_t c = 0; c < entry.columnEntries.size(); ++c)
             table.columns.push_back(Column(entry.columnEntries[c], place, place.Item("column", c)));
+        for (const QString& key : table.primaryKey)
+            if (std::none_of(table.columns.begin(), table.columns.end(),
+                             [&](const SnapshotColumn& column) { return column.name == key; }))
+                place.Fail(QStringLiteral("\"primaryKey\" names \"%1\", which is no column of the table")
+                               .arg(Shown(key)));
         return table;
+    }
+
+    // One column as a text, several in key order as a list. An empty text is no key: the writer
+    // gives it to a table without one.
+    QStringList PrimaryKey(const JsonTable& entry, const Place& place) {
+        const JsonValue& value = entry.primaryKey;
+        if (value.kind == Kind::Text) {
+            const QString key = Name(value, "primaryKey", place);
+            return key.isEmpty() ? QStringList() : QStringList{key};
+        }
+        if (value.kind != Kind::List)
+            place.Fail(QStringLiteral("\"primaryKey\" must be a text or a list of texts, not %1")
+                           .arg(KindText(value.kind)));
+        if (entry.primaryKeyEntries.empty())
+            place.Fail(QStringLiteral(
+                "\"primaryKey\" must not be an empty list; leave it out for a table without a key"));
+        QStringList keys;
+        for (size_t k = 0; k < entry.primaryKeyEntries.size(); ++k) {
+            const JsonValue& key = entry.primaryKeyEntries[k];
+            if (key.kind != Kind::Text)
+                place.Fail(QStringLiteral("\"primaryKey\" entry %1 must be a text, not %2")
+                               .arg(k + 1)
+                               .arg(KindText(key.kind)));
+            const QString name = Name(key, "primaryKey", place);
+            if (name.isEmpty())
+                place.Fail(QStringLiteral("\"primaryKey\" entry %1 must not be empty").arg(k + 1));
+            if (keys.contains(name))
+                place.Fail(QStringLiteral("\"primaryKey\" names \"%1\" twice").arg(Shown(name)));
+            keys << name;
+        }
+        return keys;
     }
 
     SnapshotColumn Column(const JsonColumn& entry, const Place& table, const Place& item) {
@@ -167,7 +205,19 @@ class ContentReader final : public SnapshotSink {
         if (entry.remark.kind != Kind::Missing)
             column.remark = Text(entry.remark, "remark", place);
         column.size = Size(entry.size, place);
+        column.nullable = Flag(entry.nullable, "nullable", column.nullable, place);
+        column.computed = Flag(entry.computed, "computed", column.computed, place);
+        column.hasDefault = Flag(entry.hasDefault, "hasDefault", column.hasDefault, place);
         return column;
+    }
+
+    bool Flag(const JsonValue& value, const char* member, bool missing, const Place& place) {
+        if (value.kind == Kind::Missing)
+            return missing;
+        if (value.kind != Kind::Boolean)
+            place.Fail(QStringLiteral("\"%1\" must be true or false, not %2")
+                           .arg(QLatin1String(member), KindText(value.kind)));
+        return value.truth;
     }
 
     QString Text(const JsonValue& value, const char* member, const Place& place) {

@@ -183,7 +183,7 @@ TEST(CatalogLoader, EveryTypeMapsToItsCodeAndSize) {
 }
 
 // The key columns the model gets: identity columns and the first primary-key column.
-TEST(CatalogLoader, KeysAreIdentityColumnsAndTheFirstPrimaryKeyColumn) {
+TEST(CatalogLoader, KeysAreIdentityColumnsAndTheFirstPrimaryKeyColumnBesideTheWholePrimaryKey) {
     const QJsonObject id = Column(QStringLiteral("ID"), QStringLiteral("int"), kIdentity);
     const QJsonObject a = Column(QStringLiteral("A"), QStringLiteral("int"));
     const QJsonObject b = Column(QStringLiteral("B"), QStringLiteral("nvarchar"), Length(10));
@@ -200,24 +200,33 @@ TEST(CatalogLoader, KeysAreIdentityColumnsAndTheFirstPrimaryKeyColumn) {
     };
     const Outcome outcome = LoadBothWays(FixtureWith(QStringLiteral("Shop"), tables));
     ASSERT_EQ(outcome.error, QString());
-    const std::pair<const char*, QStringList> expected[] = {
-        {"CompositeKey", {"A"}}, {"CompositeKeyInOtherOrder", {"B"}},
-        {"GuidKey", {"C"}},      {"IdentityAndOtherKey", {"ID", "B"}},
-        {"IdentityKey", {"ID"}}, {"IdentityNoKey", {"ID"}},
-        {"NoKey", {}},
+    // Key columns (identity columns and the first primary-key column), then the primary key in key
+    // order.
+    const std::tuple<const char*, QStringList, QStringList> expected[] = {
+        {"CompositeKey", {"A"}, {"A", "B"}},
+        {"CompositeKeyInOtherOrder", {"B"}, {"B", "A"}},
+        {"GuidKey", {"C"}, {"C"}},
+        {"IdentityAndOtherKey", {"ID", "B"}, {"B"}},
+        {"IdentityKey", {"ID"}, {"ID"}},
+        {"IdentityNoKey", {"ID"}, {}},
+        {"NoKey", {}, {}},
     };
     const auto model = BuildModel(outcome.data);
     ASSERT_EQ(model->Tables().size(), std::size(expected));
     for (qsizetype i = 0; i < model->Tables().size(); ++i) {
         const TDTable* table = model->Tables()[i];
+        const auto& [name, keyFields, primaryKey] = expected[i];
         SCOPED_TRACE(table->Tablename().toStdString());
-        EXPECT_EQ(table->Tablename(), QString::fromUtf8(expected[i].first));
-        QStringList keys;
+        EXPECT_EQ(table->Tablename(), QString::fromUtf8(name));
+        QStringList keys, primary;
         for (const TDField* field : table->KeyFields())
             keys << field->FieldName();
-        EXPECT_EQ(keys, expected[i].second);
+        for (const TDField* field : table->PrimaryKey())
+            primary << field->FieldName();
+        EXPECT_EQ(keys, keyFields);
+        EXPECT_EQ(primary, primaryKey);
     }
-    EXPECT_EQ(Find(outcome.data, QStringLiteral("IdentityNoKey"))->primaryKey, QString());
+    EXPECT_EQ(Find(outcome.data, QStringLiteral("IdentityNoKey"))->primaryKey, QStringList());
 }
 
 // Names that need quoting everywhere they go (the database's too), descriptions present, absent and
@@ -244,19 +253,20 @@ TEST(CatalogLoader, NamesNeedingQuotesAndDescriptions) {
     const QString database = QStringLiteral("客户 ]库");
     const Outcome outcome = LoadBothWays(FixtureWith(database, tables), database);
     ASSERT_EQ(outcome.error, QString());
-    EXPECT_EQ(SnapshotText(outcome.data), "database 客户 ]库\n"
-                                          "table [Bracket]s [x]] key [[c]]\n"
-                                          "  [a]]b] ftWideString size 20 remark []] and []\n"
-                                          "  [[c]] ftWideString size 20 remark []\n"
-                                          "table [O'Brien's] key [it's]\n"
-                                          "  [it's] ftWideString size 20 remark [it's 'quoted']\n"
-                                          "  [--x] ftWideString size 20 remark [/* no */ -- comment]\n"
-                                          "table [Order Lines] key [Line No]\n"
-                                          "  [Line No] ftWideString size 20 remark [行号]\n"
-                                          "  [Plain] ftInteger size 4 remark []\n"
-                                          "table [客户 资料] key [姓名]\n"
-                                          "  [姓名] ftWideString size 20 remark [客户的姓名；可为空]\n"
-                                          "  [备注?] ftWideString size 20 remark [{fn now()} ?]");
+    EXPECT_EQ(SnapshotText(outcome.data),
+              "database 客户 ]库\n"
+              "table [Bracket]s [x]] key [[c]]\n"
+              "  [a]]b] ftWideString size 20 remark []] and []\n"
+              "  [[c]] ftWideString size 20 remark [] not null\n"
+              "table [O'Brien's] key [it's]\n"
+              "  [it's] ftWideString size 20 remark [it's 'quoted'] not null\n"
+              "  [--x] ftWideString size 20 remark [/* no */ -- comment]\n"
+              "table [Order Lines] key [Line No]\n"
+              "  [Line No] ftWideString size 20 remark [行号] not null\n"
+              "  [Plain] ftInteger size 4 remark []\n"
+              "table [客户 资料] key [姓名]\n"
+              "  [姓名] ftWideString size 20 remark [客户的姓名；可为空] not null\n"
+              "  [备注?] ftWideString size 20 remark [{fn now()} ?]");
 }
 
 namespace {
@@ -306,22 +316,22 @@ TEST(CatalogLoader, TablesOfEverySchemaLoadWithTheirKeysAndDescriptions) {
     ASSERT_EQ(outcome.error, QString());
     EXPECT_EQ(SnapshotText(outcome.data), "database Shop\n"
                                           "table [Address] key [ID]\n"
-                                          "  [ID] ftAutoInc size 4 remark []\n"
+                                          "  [ID] ftAutoInc size 4 remark [] not null\n"
                                           "  [City] ftWideString size 30 remark [城市]\n"
                                           "table [Person.Address] key [AddressID]\n"
-                                          "  [AddressID] ftAutoInc size 4 remark [地址]\n"
+                                          "  [AddressID] ftAutoInc size 4 remark [地址] not null\n"
                                           "  [Line] ftWideString size 60 remark [Sales' line]\n"
                                           "table [AWBuildVersion] key []\n"
                                           "  [Version] ftInteger size 4 remark []\n"
                                           "table [Human Resources.Employee] key [Node]\n"
-                                          "  [RowID] ftAutoInc size 8 remark []\n"
-                                          "  [Node] ftVarBytes size 892 remark [组织节点]\n"
+                                          "  [RowID] ftAutoInc size 8 remark [] not null\n"
+                                          "  [Node] ftVarBytes size 892 remark [组织节点] not null\n"
                                           "  [Name] ftWideString size 40 remark []\n"
                                           "table [x].y's.Log.Entry] key []\n"
                                           "  [At] ftDateTime size 8 remark [时间]\n"
-                                          "table [Sales.OrderLine] key [OrderID]\n"
-                                          "  [OrderID] ftInteger size 4 remark []\n"
-                                          "  [LineNo] ftSmallint size 2 remark []\n"
+                                          "table [Sales.OrderLine] key [OrderID], [LineNo]\n"
+                                          "  [OrderID] ftInteger size 4 remark [] not null\n"
+                                          "  [LineNo] ftSmallint size 2 remark [] not null\n"
                                           "  [Qty] ftInteger size 4 remark [数量]");
     ASSERT_EQ(outcome.data.tables.size(), 6);
     EXPECT_EQ(outcome.data.tables[0].schema, QString()) << "dbo is kept as no schema";
@@ -401,8 +411,8 @@ TEST(CatalogLoader, BulkWayUsesOneBatchPerHundredTables) {
         EXPECT_EQ(SnapshotText(bulk.data), SnapshotText(byTable.data));
         const qint64 batches = (count + CatalogStatements::BulkTables - 1) / CatalogStatements::BulkTables;
         EXPECT_EQ(bulk.requests, 1 + batches);
-        // Per table: the probe, the key and a description per column.
-        EXPECT_EQ(byTable.requests, 1 + count * 4);
+        // Per table: the probe, the key, the columns' facts and a description per column.
+        EXPECT_EQ(byTable.requests, 1 + count * 5);
         std::cout << count << " tables: bulk " << bulk.requests << " requests, table by table "
                   << byTable.requests << "\n";
         QList<std::pair<qsizetype, qsizetype>> expected;
@@ -432,7 +442,7 @@ TEST(CatalogLoader, OnlyTheChosenTablesAreRead) {
     EXPECT_EQ(names, (QStringList{Numbered(1), QStringLiteral("Sales.") + Numbered(7)}));
     EXPECT_EQ(SnapshotText(bulk.data), SnapshotText(byTable.data));
     EXPECT_EQ(bulk.requests, 2);
-    EXPECT_EQ(byTable.requests, 1 + 2 * 4);
+    EXPECT_EQ(byTable.requests, 1 + 2 * 5);
     EXPECT_EQ(bulk.progress, (QList<std::pair<qsizetype, qsizetype>>{{1, 2}, {2, 2}}));
 
     // A mistyped pattern is the user's error, not the server's.
@@ -505,7 +515,7 @@ TEST(CatalogLoader, TablesOfAFailedBatchAreReadOneByOneAndLaterBatchesInBulk) {
     EXPECT_EQ(SnapshotText(bulk.data), SnapshotText(byTable.data));
     EXPECT_EQ(bulk.progress, byTable.progress);
     // The tables, three batches, and the second batch's 100 tables one by one.
-    EXPECT_EQ(bulk.requests, 1 + 3 + 100 * 4);
+    EXPECT_EQ(bulk.requests, 1 + 3 + 100 * 5);
 }
 
 // A table dropped between listing and reading: the bulk way does not find it, and the

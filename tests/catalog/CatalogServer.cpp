@@ -35,12 +35,14 @@ qint64 CatalogServer::RequestsServed() const {
     return qint64(FServer->RequestsServed());
 }
 
-QJsonObject FixtureWith(const QString& database, const QJsonArray& tables) {
+QJsonObject FixtureWith(const QString& database, const QJsonArray& tables, const char* collation) {
+    QJsonObject served{{QStringLiteral("name"), database}, {QStringLiteral("tables"), tables}};
+    if (collation)
+        served.insert(QStringLiteral("collation"), QLatin1String(collation));
     return QJsonObject{
         {QStringLiteral("login"), QJsonObject{{QStringLiteral("user"), QStringLiteral("sa")},
                                               {QStringLiteral("password"), QStringLiteral("pw")}}},
-        {QStringLiteral("databases"),
-         QJsonArray{QJsonObject{{QStringLiteral("name"), database}, {QStringLiteral("tables"), tables}}}}};
+        {QStringLiteral("databases"), QJsonArray{served}}};
 }
 
 QJsonObject Table(const QString& name, const QJsonArray& columns, const QStringList& primaryKey) {
@@ -59,12 +61,15 @@ QJsonObject Column(const QString& name, const QString& type, const QJsonObject& 
 std::string SnapshotText(const SnapshotData& data) {
     QStringList lines{QStringLiteral("database %1").arg(data.database)};
     for (const SnapshotTable& table : data.tables) {
-        lines << QStringLiteral("table [%1] key [%2]").arg(table.ModelName(), table.primaryKey);
+        lines << QStringLiteral("table [%1] key [%2]")
+                     .arg(table.ModelName(), table.primaryKey.join(QStringLiteral("], [")));
         for (const SnapshotColumn& column : table.columns)
-            lines << QStringLiteral("  [%1] %2 size %3 remark [%4]")
+            lines << QStringLiteral("  [%1] %2 size %3 remark [%4]%5%6%7")
                          .arg(column.name, FieldType::Name(column.type))
                          .arg(column.size)
-                         .arg(column.remark);
+                         .arg(column.remark, column.nullable ? QString() : QStringLiteral(" not null"),
+                              column.computed ? QStringLiteral(" computed") : QString(),
+                              column.hasDefault ? QStringLiteral(" default") : QString());
     }
     return lines.join(u'\n').toStdString();
 }

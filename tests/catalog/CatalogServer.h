@@ -35,8 +35,9 @@ class CatalogServer {
     quint16 FPort = 0;
 };
 
-// {"login": sa/pw, "databases": [{"name": database, "tables": tables}]}.
-QJsonObject FixtureWith(const QString& database, const QJsonArray& tables);
+// {"login": sa/pw, "databases": [{"name": database, "tables": tables}]}, with the database's
+// "collation" when one is given.
+QJsonObject FixtureWith(const QString& database, const QJsonArray& tables, const char* collation = nullptr);
 QJsonObject Table(const QString& name, const QJsonArray& columns, const QStringList& primaryKey = {});
 // {"name": name, "type": type} and the given extras ("length", "identity", "description", ...).
 QJsonObject Column(const QString& name, const QString& type, const QJsonObject& extras = {});

@@ -35,13 +35,7 @@ QJsonObject ClrFixture(const char* collation) {
               {Column("ID", "int", {{"identity", true}}), Column("Code", "varbinary", {{"length", 892}})},
               {"ID"}),
     };
-    QJsonObject fixture = FixtureWith(QStringLiteral("Shop"), tables);
-    QJsonArray databases = fixture.value("databases").toArray();
-    QJsonObject shop = databases[0].toObject();
-    shop.insert("collation", collation);
-    databases[0] = shop;
-    fixture.insert("databases", databases);
-    return fixture;
+    return FixtureWith(QStringLiteral("Shop"), tables, collation);
 }
 } // namespace
 
@@ -57,16 +51,16 @@ TEST(ClrColumns, BothWaysMapHierarchyIdGeometryAndGeographyAlike) {
         EXPECT_EQ(bulk.text, byTable.text);
         EXPECT_EQ(bulk.text, "database Shop\n"
                              "table [Geo's ]x.Pla]ces] key [No'de]\n"
-                             "  [No'de] ftVarBytes size 892 remark []\n"
+                             "  [No'de] ftVarBytes size 892 remark [] not null\n"
                              "  [Sha]pe] ftBlob size 0 remark [轮廓]\n"
                              "  [Area] ftBlob size 0 remark []\n"
                              "  [Name] ftWideString size 40 remark []\n"
                              "table [Plain] key [ID]\n"
-                             "  [ID] ftAutoInc size 4 remark []\n"
+                             "  [ID] ftAutoInc size 4 remark [] not null\n"
                              "  [Code] ftVarBytes size 892 remark []");
-        // The list of tables; per table the probe, the key and a description per column; per CLR
-        // column its type.
-        EXPECT_EQ(byTable.requests, 1 + (2 + 4 + 3) + (2 + 2));
+        // The list of tables; per table the probe, the key, the columns' facts and a description per
+        // column; per CLR column its type.
+        EXPECT_EQ(byTable.requests, 1 + (3 + 4 + 3) + (3 + 2));
         EXPECT_EQ(bulk.requests, 2);
     }
 }

@@ -107,16 +107,18 @@ TEST_F(DBSqlTest, ListingTablesFailsWithTheServersMessage) {
     EXPECT_TRUE(GetTables(*Connection, QStringLiteral("Empty")).isEmpty());
 }
 
-TEST_F(DBSqlTest, PrimaryKeyIsTheFirstKeyColumnOrEmpty) {
+// The key's columns in key order, joined by ",".
+TEST_F(DBSqlTest, PrimaryKeyIsEveryKeyColumnInKeyOrderOrEmpty) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"dbo", "Users", "ID"},     {"dbo", "OrderLine", "OrderID"}, {"dbo", "Log", ""},
-        {"dbo", "it's", "Note's"},  {"dbo", "Odd ] name", "a]b"},    {"dbo", "订单 明细", "金额"},
-        {"dbo", "NoSuchTable", ""}, {"Sales ]'x", "Users", "Code"},  {"Other", "Users", ""},
+        {"dbo", "Users", "ID"},     {"dbo", "OrderLine", "OrderID,LineNo"}, {"dbo", "Log", ""},
+        {"dbo", "it's", "Note's"},  {"dbo", "Odd ] name", "a]b"},           {"dbo", "订单 明细", "金额"},
+        {"dbo", "NoSuchTable", ""}, {"Sales ]'x", "Users", "Code"},         {"Other", "Users", ""},
     };
     for (const auto& [schema, table, key] : cases) {
         SCOPED_TRACE(std::string(schema) + "." + table);
-        EXPECT_EQ(GetPrimaryKey(*Connection, {QString::fromUtf8(schema), QString::fromUtf8(table)}),
-                  QString::fromUtf8(key));
+        EXPECT_EQ(
+            GetPrimaryKey(*Connection, {QString::fromUtf8(schema), QString::fromUtf8(table)}).join(u','),
+            QString::fromUtf8(key));
     }
 }
 

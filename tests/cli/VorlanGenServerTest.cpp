@@ -101,11 +101,13 @@ void ExpectSnapshotHoldsTheFixture(const QByteArray& saved, const tds::FixtureDa
         });
         ASSERT_NE(entry, tables.end()) << table.schema.toStdString() << "." << table.name.toStdString();
         const QJsonObject object = entry->toObject();
-        // An identity column is a key of its own; "primaryKey" names a key column that is not one.
-        const tds::FixtureColumn* key =
-            table.primaryKey.isEmpty() ? nullptr : table.Column(table.primaryKey[0]);
-        EXPECT_EQ(object.value(QStringLiteral("primaryKey")).toString(),
-                  key && !key->identity ? key->name : QString());
+        // "primaryKey" names the key's columns in key order: a text for one, a list for several, ""
+        // for none.
+        const QJsonValue primaryKey = object.value(QStringLiteral("primaryKey"));
+        if (table.primaryKey.size() > 1)
+            EXPECT_EQ(primaryKey.toArray(), QJsonArray::fromStringList(table.primaryKey));
+        else
+            EXPECT_EQ(primaryKey.toString(), table.primaryKey.value(0));
         const QJsonArray columns = object.value(QStringLiteral("columns")).toArray();
         ASSERT_EQ(columns.size(), table.columns.size()) << table.name.toStdString();
         for (qsizetype i = 0; i < columns.size(); ++i) {

@@ -38,6 +38,35 @@ TEST(VorlanGen, ModelLayerFromASnapshot) {
         EXPECT_TRUE(MatchesFile(expected + unit, ReadFileBytes(out + QStringLiteral("/Model/") + unit)));
 }
 
+// A snapshot vorlan-gen saved, read again and saved, is the same snapshot: a key of several
+// columns and the columns' server facts included.
+TEST(VorlanGen, SavedSnapshotReadAndSavedAgainIsTheSame) {
+    QTemporaryDir dir;
+    const QString snapshot = WriteFile(dir, QStringLiteral("in.json"), R"({ "database": "Shop", "tables": [
+        { "name": "Lines", "primaryKey": ["OrderID", "Line"], "columns": [
+            { "name": "Line", "type": 3, "size": 4, "nullable": false },
+            { "name": "OrderID", "type": 3, "size": 4, "nullable": false, "hasDefault": true },
+            { "name": "Total", "type": 7, "size": 8, "computed": true } ] },
+        { "name": "Users", "primaryKey": "ID", "columns": [ { "name": "ID", "type": 14, "size": 4 } ] } ] })");
+    const struct {
+        QString input, out, saved;
+    } runs[] = {{snapshot, dir.filePath(QStringLiteral("first")), dir.filePath(QStringLiteral("first.json"))},
+                {dir.filePath(QStringLiteral("first.json")), dir.filePath(QStringLiteral("second")),
+                 dir.filePath(QStringLiteral("second.json"))}};
+    for (const auto& [input, out, saved] : runs) {
+        const GenRun run = VorlanGen({QStringLiteral("--snapshot"), input, QStringLiteral("--out"), out,
+                                      QStringLiteral("--save-snapshot"), saved});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    }
+    const QByteArray first = ReadFileBytes(dir.filePath(QStringLiteral("first.json")));
+    EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("second.json"))), first);
+    for (const char* written :
+         {"\"nullable\": false", "\"hasDefault\": true", "\"computed\": true",
+          "\"primaryKey\": [\n                \"OrderID\",\n                \"Line\"\n"})
+        EXPECT_TRUE(first.contains(written)) << written << "\n" << first.toStdString();
+    EXPECT_TRUE(TreeMatches(dir.filePath(QStringLiteral("first")), dir.filePath(QStringLiteral("second"))));
+}
+
 TEST(VorlanGen, EncodingOption) {
     QTemporaryDir dir;
     const QString snapshot = WriteFile(dir, QStringLiteral("s.json"), R"({ "database": "D", "tables": [

@@ -270,7 +270,7 @@ TEST(Snapshot, BadInputNamesThePlace) {
         {R"({ "database": "D", "tables": [ { "name": "T" } ] })",
          "s.json, table \"T\": \"columns\" must be a list"},
         {R"({ "database": "D", "tables": [ { "name": "T", "primaryKey": 1, "columns": [] } ] })",
-         "s.json, table \"T\": \"primaryKey\" must be a text, not a number"},
+         "s.json, table \"T\": \"primaryKey\" must be a text or a list of texts, not a number"},
         {R"({ "database": "D", "tables": [ { "name": "T", "columns": [ { "type": 1 } ] } ] })",
          "s.json, table \"T\", column 1: \"name\" must be a text"},
         {R"({ "database": "D", "tables": [ { "name": "T", "columns": [ { "name": "C", "type": 52 } ] } ] })",
@@ -492,7 +492,7 @@ TEST(Snapshot, BadSchemaNamesThePlace) {
         {R"("schema": "S\u0000", "columns": [])",
          R"(table "T": "schema" must not hold the character NUL: "S\u0000")"},
         {R"("schema": "S", "primaryKey": 1, "columns": [])",
-         R"(table "S.T": "primaryKey" must be a text, not a number)"},
+         R"(table "S.T": "primaryKey" must be a text or a list of texts, not a number)"},
         {R"("columns": [ { "name": "C", "type": 99 } ], "schema": "S")",
          R"(table "S.T", column "C": type code 99 is outside 0 to 51)"},
         {R"("schema": "dbo", "columns": {})", R"(table "T": "columns" must be a list, not an object)"},
@@ -503,4 +503,159 @@ TEST(Snapshot, BadSchemaNamesThePlace) {
         EXPECT_EQ(ErrorOf(json), QStringLiteral("s.json, ") + QString::fromUtf8(message))
             << json.toStdString();
     }
+}
+
+// A key of several columns: AddKeyField for the first alone, as for a key of one column, so the
+// key columns are what they were; the primary key holds every column in key order, not column order.
+TEST(Snapshot, PrimaryKeyOfSeveralColumnsInKeyOrder) {
+    const struct {
+        const char* primaryKey;
+        QStringList keyFields, primaryKeyNames;
+    } cases[] = {
+        {R"("Line")", {"ID", "Line"}, {"Line"}},
+        {R"(["Line"])", {"ID", "Line"}, {"Line"}},
+        {R"(["Order", "Line"])", {"ID", "Order"}, {"Order", "Line"}},
+        {R"(["Line", "ID", "Order"])", {"ID", "Line"}, {"Line", "ID", "Order"}},
+        {R"(["ID"])", {"ID"}, {"ID"}},
+        {R"("")", {"ID"}, {}},
+    };
+    for (const auto& [primaryKey, keyFields, primaryKeyNames] : cases) {
+        const QByteArray json = R"({ "database": "D", "tables": [ { "name": "T", "primaryKey": )" +
+                                QByteArray(primaryKey) + R"(, "columns": [
+            { "name": "ID", "type": 14 }, { "name": "Order", "type": 3 }, { "name": "Line", "type": 3 },
+            { "name": "line", "type": 3 } ] } ] })";
+        auto database = Snapshot::Parse(json, QStringLiteral("s.json"));
+        const TDTable& table = *database->Tables().at(0);
+        QStringList keys, primary;
+        for (const TDField* field : table.KeyFields())
+            keys << field->FieldName();
+        for (const TDField* field : table.PrimaryKey())
+            primary << field->FieldName();
+        EXPECT_EQ(keys, keyFields) << primaryKey;
+        EXPECT_EQ(primary, primaryKeyNames) << primaryKey;
+        const QByteArray saved = Snapshot::ToJson(*database);
+        EXPECT_EQ(Snapshot::ToJson(*Snapshot::Parse(saved, QStringLiteral("saved"))), saved) << primaryKey;
+    }
+}
+
+// A primary key names columns of its own table, each once, exactly as the table's names compare.
+TEST(Snapshot, RefusesAPrimaryKeyThatIsNoKeyOfTheTable) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("X")", R"("primaryKey" names "X", which is no column of the table)"},
+        {R"("a")", R"("primaryKey" names "a", which is no column of the table)"},
+        {R"(["A", "b"])", R"("primaryKey" names "b", which is no column of the table)"},
+        {R"(["A\n"])", R"("primaryKey" names "A\u000a", which is no column of the table)"},
+        {R"([])", R"("primaryKey" must not be an empty list; leave it out for a table without a key)"},
+        {R"(["A", ""])", R"("primaryKey" entry 2 must not be empty)"},
+        {R"(["A", 1])", R"("primaryKey" entry 2 must be a text, not a number)"},
+        {R"([null])", R"("primaryKey" entry 1 must be a text, not null)"},
+        {R"([["A"]])", R"("primaryKey" entry 1 must be a text, not a list)"},
+        {R"(["A", "B", "A"])", R"("primaryKey" names "A" twice)"},
+        {R"(["B\u0000"])", R"("primaryKey" must not hold the character NUL: "B\u0000")"},
+        {R"(true)", R"("primaryKey" must be a text or a list of texts, not a boolean)"},
+        {R"({"A": 1})", R"("primaryKey" must be a text or a list of texts, not an object)"},
+    };
+    for (const auto& [primaryKey, problem] : cases) {
+        const QByteArray json =
+            R"({ "database": "D", "tables": [ { "name": "T", "schema": "S", "primaryKey": )" +
+            QByteArray(primaryKey) +
+            R"(, "columns": [ { "name": "A", "type": 3 }, { "name": "B", "type": 3 } ] } ] })";
+        EXPECT_EQ(ErrorOf(json), QStringLiteral("s.json, table \"S.T\": ") + QString::fromUtf8(problem))
+            << primaryKey;
+    }
+    // A fault of a column is told before a key that names no column.
+    EXPECT_EQ(ErrorOf(R"({ "database": "D", "tables": [ { "name": "T", "primaryKey": "X",
+                           "columns": [ { "name": "A", "type": 99 } ] } ] })"),
+              QStringLiteral("s.json, table \"T\", column \"A\": type code 99 is outside 0 to 51"));
+}
+
+// What the server says of a column: read into the model when given, its default when left out.
+TEST(Snapshot, ReadsTheColumnsServerFacts) {
+    const struct {
+        const char* members;
+        bool nullable, computed, hasDefault;
+    } cases[] = {
+        {"", true, false, false},
+        {R"(, "nullable": false)", false, false, false},
+        {R"(, "nullable": true, "computed": false, "hasDefault": false)", true, false, false},
+        {R"(, "computed": true)", true, true, false},
+        {R"(, "hasDefault": true, "nullable": false)", false, false, true},
+        {R"(, "hasDefault": true, "computed": true, "nullable": false)", false, true, true},
+    };
+    for (const auto& [members, nullable, computed, hasDefault] : cases) {
+        auto database = Snapshot::Parse(
+            WithColumn(R"({ "name": "C", "type": 3)" + QByteArray(members) + " }"), QStringLiteral("s.json"));
+        const TDField& column = OnlyColumn(*database);
+        EXPECT_EQ(column.Nullable(), nullable) << members;
+        EXPECT_EQ(column.Computed(), computed) << members;
+        EXPECT_EQ(column.HasDefault(), hasDefault) << members;
+        const QByteArray saved = Snapshot::ToJson(*database);
+        EXPECT_EQ(saved.contains("\"nullable\": false"), !nullable) << members;
+        EXPECT_EQ(saved.contains("\"computed\""), computed) << members;
+        EXPECT_EQ(saved.contains("\"hasDefault\""), hasDefault) << members;
+        const TDField& again = OnlyColumn(*Snapshot::Parse(saved, QStringLiteral("saved")));
+        EXPECT_EQ(again.Nullable(), nullable) << members;
+        EXPECT_EQ(again.Computed(), computed) << members;
+        EXPECT_EQ(again.HasDefault(), hasDefault) << members;
+    }
+
+    const std::pair<const char*, const char*> refused[] = {
+        {R"("nullable": 0)", R"("nullable" must be true or false, not a number)"},
+        {R"("nullable": "false")", R"("nullable" must be true or false, not a text)"},
+        {R"("computed": null)", R"("computed" must be true or false, not null)"},
+        {R"("computed": [true])", R"("computed" must be true or false, not a list)"},
+        {R"("hasDefault": 1)", R"("hasDefault" must be true or false, not a number)"},
+        {R"("hasDefault": {})", R"("hasDefault" must be true or false, not an object)"},
+    };
+    for (const auto& [member, problem] : refused)
+        EXPECT_EQ(ErrorOf(WithColumn(R"({ "name": "C", "type": 3, )" + QByteArray(member) + " }")),
+                  QStringLiteral("s.json, table \"T\", column \"C\": ") + QString::fromUtf8(problem))
+            << member;
+}
+
+// The written form of a key of several columns and of the facts that differ from their defaults.
+TEST(Snapshot, WritesAKeyOfSeveralColumnsAndTheServersFacts) {
+    auto database = Snapshot::Parse(R"({ "database": "D", "tables": [
+        { "name": "T", "primaryKey": ["B", "A"], "columns": [
+            { "name": "A", "type": 3, "size": 4, "nullable": false, "hasDefault": true },
+            { "name": "B", "type": 3, "size": 4, "nullable": false, "computed": false },
+            { "name": "V", "type": 12, "size": 8, "computed": true, "nullable": true } ] } ] })",
+                                    QStringLiteral("s.json"));
+    EXPECT_EQ(Snapshot::ToJson(*database), QByteArray(R"({
+    "database": "D",
+    "tables": [
+        {
+            "columns": [
+                {
+                    "hasDefault": true,
+                    "name": "A",
+                    "nullable": false,
+                    "remark": "",
+                    "size": 4,
+                    "type": 3
+                },
+                {
+                    "name": "B",
+                    "nullable": false,
+                    "remark": "",
+                    "size": 4,
+                    "type": 3
+                },
+                {
+                    "computed": true,
+                    "name": "V",
+                    "remark": "",
+                    "size": 8,
+                    "type": 12
+                }
+            ],
+            "name": "T",
+            "primaryKey": [
+                "B",
+                "A"
+            ]
+        }
+    ]
+}
+)"));
 }

@@ -158,6 +158,31 @@ StatementOutcome ColumnTypeName(const FixtureDatabase& database,
     return Result(result);
 }
 
+// The column's facts as sys.columns gives them: is_nullable, filled by the server, a default object.
+QList<ResultValue> Facts(const FixtureColumn& column) {
+    return {qint64(column.nullable ? 1 : 0), qint64(column.FilledByServer() ? 1 : 0),
+            qint64(column.defaultValue ? 1 : 0)};
+}
+
+QList<ResultColumn> FactColumns() {
+    return {ResultColumns::Int(QStringLiteral("IsNullable"), true),
+            ResultColumns::Int(QStringLiteral("IsComputed"), false),
+            ResultColumns::Int(QStringLiteral("HasDefault"), false)};
+}
+
+// The facts of each column of the table that the schema and table name, in column order; no row
+// when there is no such table.
+StatementOutcome ColumnFacts(const FixtureDatabase& database,
+                             const QList<std::optional<QString>>& arguments) {
+    ResultSet result{{ResultColumns::SysName(QStringLiteral("ColumnName"), false)}, {}};
+    result.columns << FactColumns();
+    if (const FixtureTable* table =
+            arguments[0] && arguments[1] ? database.Table(*arguments[0], *arguments[1]) : nullptr)
+        for (const FixtureColumn& column : table->columns)
+            result.rows << QList<ResultValue>{column.name} + Facts(column);
+    return Result(result);
+}
+
 // The listed tables of the current database by ordinal, each with its ordinal.
 QList<std::pair<qint64, const FixtureTable*>> ListedTables(const FixtureDatabase& database,
                                                            QList<ListedTable> listed) {
@@ -188,6 +213,7 @@ StatementOutcome Bulk(Kind kind, const FixtureDatabase& database, const QList<Li
                           ResultColumns::TinyInt(QStringLiteral("Precision"), false),
                           ResultColumns::TinyInt(QStringLiteral("Scale"), false),
                           ResultColumns::Int(QStringLiteral("IsIdentity"), true)};
+        result.columns << FactColumns();
         // The fixture declares no alias types: TYPE_NAME names each column's own type, a CLR type's
         // by its user_type_id.
         for (const auto& [ordinal, table] : tables)
@@ -199,14 +225,15 @@ StatementOutcome Bulk(Kind kind, const FixtureDatabase& database, const QList<Li
                                                   qint64(SqlTypes::MaxLength(column.declared)),
                                                   qint64(SqlTypes::Precision(column.declared)),
                                                   qint64(SqlTypes::Scale(column.declared)),
-                                                  qint64(column.identity ? 1 : 0)};
+                                                  qint64(column.identity ? 1 : 0)} +
+                                   Facts(column);
             }
         break;
     case Kind::BulkKeys:
         result.columns = {ordinalColumn, nameColumn};
         for (const auto& [ordinal, table] : tables)
-            if (!table->primaryKey.isEmpty())
-                result.rows << QList<ResultValue>{ordinal, table->primaryKey.first()};
+            for (const QString& key : table->primaryKey)
+                result.rows << QList<ResultValue>{ordinal, key};
         break;
     case Kind::BulkDescriptions:
         result.columns = {ordinalColumn, nameColumn,
@@ -340,6 +367,8 @@ StatementOutcome AnswerStatement(const Statement& statement, RowStore& store, co
         return IndexStatistics(inUse, statement.arguments);
     case Kind::ColumnTypeName:
         return ColumnTypeName(inUse, statement.arguments);
+    case Kind::ColumnFacts:
+        return ColumnFacts(inUse, statement.arguments);
     case Kind::BulkColumns:
     case Kind::BulkKeys:
     case Kind::BulkDescriptions:

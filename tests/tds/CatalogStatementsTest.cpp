@@ -14,15 +14,16 @@ using namespace vorlan::tds;
 namespace Statements = vorlan::CatalogStatements;
 
 namespace {
-// Two databases, listed out of order; Shop.Users has a two-column key and descriptions.
+// Two databases, listed out of order; Shop.Users has a two-column key, descriptions, a default and a
+// computed column.
 const QByteArray Shop = R"({"databases":[
   {"name":"Stock","tables":[{"name":"Items","columns":[{"name":"Code","type":"char","length":8}]}]},
   {"name":"Shop","tables":[
     {"name":"Users","primaryKey":["Region","ID"],"columns":[
       {"name":"ID","type":"int","identity":true},
       {"name":"Region","type":"smallint","description":"地区"},
-      {"name":"Name","type":"nvarchar","length":50,"description":"姓名"},
-      {"name":"Note","type":"ntext"}]},
+      {"name":"Name","type":"nvarchar","length":50,"description":"姓名","default":"n/a"},
+      {"name":"Note","type":"ntext","computed":true}]},
     {"name":"audit","columns":[{"name":"At","type":"datetime"}]},
     {"name":"Orders","primaryKey":["No"],"columns":[
       {"name":"No","type":"bigint","identity":true},
@@ -221,15 +222,18 @@ TEST_F(CatalogStatementsTest, BulkColumnsGiveSysColumnsFacts) {
         SCOPED_TRACE(Declaration(type).toStdString());
         // CLR types share system_type_id 240 and are named by their user_type_id.
         const int typeId = SystemTypeId(QLatin1String(type.type));
+        // The server fills a timestamp column; c is nullable, n is not; none has a default.
+        const QString filled = QLatin1String(type.type) == QLatin1String("timestamp") ? "1" : "0";
         for (const char* prefix : {"c", "n"})
-            EXPECT_EQ(columns.rows[2 * i + (*prefix == 'n' ? 1 : 0)],
-                      (QList<std::optional<QString>>{
-                          "0", QLatin1String(prefix) + QString::number(i), QLatin1String(type.type),
-                          QString::number(typeId), QString::number(type.maxLength),
-                          QString::number(type.precision), QString::number(type.scale), "0"}));
+            EXPECT_EQ(
+                columns.rows[2 * i + (*prefix == 'n' ? 1 : 0)],
+                (QList<std::optional<QString>>{
+                    "0", QLatin1String(prefix) + QString::number(i), QLatin1String(type.type),
+                    QString::number(typeId), QString::number(type.maxLength), QString::number(type.precision),
+                    QString::number(type.scale), "0", *prefix == 'c' ? "1" : "0", filled, "0"}));
     }
-    EXPECT_EQ(columns.rows.last(),
-              (QList<std::optional<QString>>{"0", "Auto", "decimal", "106", "9", "12", "0", "1"}));
+    EXPECT_EQ(columns.rows.last(), (QList<std::optional<QString>>{"0", "Auto", "decimal", "106", "9", "12",
+                                                                  "0", "1", "0", "0", "0"}));
     EXPECT_TRUE(reply.results[3].rows.isEmpty()) << "the table may be selected from";
 }
 
@@ -279,6 +283,58 @@ TEST(CatalogColumnTypeName, NamesTheColumnsOwnTypeUnderEitherCollation) {
     }
 }
 
+// Each column's facts in column order: nullable, filled by the server (computed, timestamp, a period
+// column; not identity), a default; names compare as the collation does.
+TEST(CatalogColumnFacts, EachColumnsFactsUnderEitherCollation) {
+    const QString schema = QStringLiteral("Sa'les]");
+    const QString table = QStringLiteral("Or]der 'x'");
+    for (const char* collation : {"CI", "CS"}) {
+        SCOPED_TRACE(collation);
+        const QJsonArray columns{
+            QJsonObject{{"name", "ID"}, {"type", "int"}, {"identity", true}},
+            QJsonObject{{"name", "Stamp"}, {"type", "timestamp"}},
+            QJsonObject{{"name", "Total"}, {"type", "money"}, {"computed", true}},
+            QJsonObject{{"name", "From"},
+                        {"type", "datetime2"},
+                        {"generatedAlways", "rowStart"},
+                        {"nullable", false}},
+            QJsonObject{
+                {"name", "To"}, {"type", "datetime2"}, {"generatedAlways", "rowEnd"}, {"nullable", false}},
+            QJsonObject{{"name", "Status"}, {"type", "int"}, {"nullable", false}, {"default", 0}},
+            QJsonObject{{"name", "Note"}, {"type", "nvarchar"}, {"length", 9}}};
+        const QJsonObject tableObject{{"name", table}, {"schema", schema}, {"columns", columns}};
+        const QJsonObject database{
+            {"name", "Shop"}, {"collation", collation}, {"tables", QJsonArray{tableObject}}};
+        FixtureServer server(QJsonDocument(QJsonObject{{"databases", QJsonArray{database}}}).toJson());
+        OdbcConnection connection({server.Start(), "sa", "pw", "Shop"});
+        const auto facts = [&](const QString& s, const QString& t) {
+            const OdbcReply reply = connection.Execute(Statements::ColumnFacts({s, t}));
+            EXPECT_EQ(reply.results.size(), 1);
+            return reply.results.value(0);
+        };
+        const OdbcResult result = facts(schema, table);
+        QStringList names;
+        for (const OdbcColumn& column : result.columns)
+            names << column.name;
+        EXPECT_EQ(names, (QStringList{"ColumnName", "IsNullable", "IsComputed", "HasDefault"}));
+        EXPECT_EQ(Values(result, 0), (QStringList{"ID", "Stamp", "Total", "From", "To", "Status", "Note"}));
+        EXPECT_EQ(Values(result, 1), (QStringList{"0", "1", "1", "0", "0", "0", "1"}));
+        EXPECT_EQ(Values(result, 2), (QStringList{"0", "1", "1", "1", "1", "0", "0"}));
+        EXPECT_EQ(Values(result, 3), (QStringList{"0", "0", "0", "0", "0", "1", "0"}));
+        EXPECT_TRUE(facts("dbo", table).rows.isEmpty()) << "another schema";
+        const bool exact = QLatin1String(collation) == "CS";
+        EXPECT_EQ(facts(schema.toUpper(), table.toLower()).rows.isEmpty(), exact);
+        const QString otherCase =
+            Statements::ColumnFacts({schema, table}).replace("c.is_nullable", "c.Is_Nullable");
+        if (exact)
+            EXPECT_TRUE(ErrorOf([&] {
+                            connection.Execute(otherCase);
+                        }).endsWith("[SQL Server]Invalid column name 'Is_Nullable'."));
+        else
+            EXPECT_EQ(Values(connection.Execute(otherCase).results.value(0), 1), Values(result, 1));
+    }
+}
+
 TEST_F(CatalogStatementsTest, BulkBatchAnswersByTableOrdinal) {
     const OdbcReply reply = Run(Statements::BulkColumns(
         {Dbo(QStringLiteral("Orders")), Dbo(QStringLiteral("Missing")), Dbo(QStringLiteral("USERS"))}));
@@ -287,8 +343,9 @@ TEST_F(CatalogStatementsTest, BulkBatchAnswersByTableOrdinal) {
     QStringList names;
     for (const OdbcColumn& column : columns.columns)
         names << column.name;
-    EXPECT_EQ(names, (QStringList{"Ordinal", "ColumnName", "TypeName", "SystemTypeId", "MaxLength",
-                                  "Precision", "Scale", "IsIdentity"}));
+    EXPECT_EQ(names,
+              (QStringList{"Ordinal", "ColumnName", "TypeName", "SystemTypeId", "MaxLength", "Precision",
+                           "Scale", "IsIdentity", "IsNullable", "IsComputed", "HasDefault"}));
     EXPECT_EQ(columns.columns[3].typeName, "tinyint");
     EXPECT_EQ(columns.columns[4].typeName, "smallint");
     EXPECT_EQ(columns.columns[5].typeName, "tinyint");
@@ -296,11 +353,14 @@ TEST_F(CatalogStatementsTest, BulkBatchAnswersByTableOrdinal) {
     EXPECT_EQ(Values(columns, 1), (QStringList{"No", "Price", "ID", "Region", "Name", "Note"}));
     EXPECT_EQ(Values(columns, 2), (QStringList{"bigint", "decimal", "int", "smallint", "nvarchar", "ntext"}));
     EXPECT_EQ(Values(columns, 7), (QStringList{"1", "0", "1", "0", "0", "0"}));
+    EXPECT_EQ(Values(columns, 8), (QStringList{"0", "1", "0", "0", "1", "1"}));
+    EXPECT_EQ(Values(columns, 9), (QStringList{"0", "0", "0", "0", "0", "1"}));
+    EXPECT_EQ(Values(columns, 10), (QStringList{"0", "0", "0", "0", "1", "0"}));
 
     const OdbcResult& keys = reply.results[1];
     EXPECT_EQ(keys.columns.size(), 2);
-    EXPECT_EQ(Values(keys, 0), (QStringList{"0", "2"}));
-    EXPECT_EQ(Values(keys, 1), (QStringList{"No", "Region"})) << "the first column by key order";
+    EXPECT_EQ(Values(keys, 0), (QStringList{"0", "2", "2"}));
+    EXPECT_EQ(Values(keys, 1), (QStringList{"No", "Region", "ID"})) << "every key column by key order";
 
     const OdbcResult& descriptions = reply.results[2];
     EXPECT_EQ(descriptions.columns[2].name, "Description");

@@ -177,11 +177,13 @@ bool TakesIdentity(const DeclaredType& declared) {
     }
 }
 
+SqlLiteral LiteralOf(const QJsonValue& value, const FixtureColumn& column, const QString& where);
+
 FixtureColumn ReadColumn(const QJsonValue& value, const QString& where, const QStringList& keyNames,
                          bool caseSensitive) {
     const Reader reader(value, where);
     reader.Allow({"name", "type", "length", "precision", "scale", "identity", "nullable", "description",
-                  "computed", "generatedAlways"});
+                  "computed", "generatedAlways", "default"});
     FixtureColumn column;
     column.name = reader.Name();
     const Reader named = reader.Inside(QStringLiteral("column %1: ").arg(Quoted(column.name)));
@@ -197,12 +199,20 @@ FixtureColumn ReadColumn(const QJsonValue& value, const QString& where, const QS
     column.description = named.OptionalString("description");
     column.computed = named.Boolean("computed", false);
     if (const std::optional<QString> period = named.OptionalString("generatedAlways")) {
-        if (*period == QLatin1String("start"))
+        if (*period == QLatin1String("rowStart"))
             column.generatedAlways = FixtureColumn::Generated::RowStart;
-        else if (*period == QLatin1String("end"))
+        else if (*period == QLatin1String("rowEnd"))
             column.generatedAlways = FixtureColumn::Generated::RowEnd;
         else
-            Fail(named.Where(), QStringLiteral("\"generatedAlways\" is \"start\" or \"end\""));
+            Fail(named.Where(), QStringLiteral("\"generatedAlways\" is \"rowStart\" or \"rowEnd\""));
+    }
+    const QJsonObject object = value.toObject();
+    if (object.contains(QLatin1String("default"))) {
+        // SQL Server takes no default on a column it fills itself.
+        if (column.identity || column.FilledByServer())
+            Fail(named.Where(), QStringLiteral("a column the server fills has no default"));
+        column.defaultValue = LiteralOf(object.value(QLatin1String("default")), column,
+                                        named.Where() + QStringLiteral("default: "));
     }
     return column;
 }
@@ -366,6 +376,10 @@ FixtureDatabase ReadDatabase(const QJsonValue& value, const QString& where) {
     return database;
 }
 } // namespace
+
+bool FixtureColumn::FilledByServer() const {
+    return computed || declared.type == SqlType::Timestamp || generatedAlways != Generated::No;
+}
 
 const FixtureColumn* FixtureTable::Column(const QString& name) const {
     return ByName(columns, name, caseSensitive);

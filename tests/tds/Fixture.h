@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tds/CodePage.h"
+#include "tds/DataSyntax.h"
 #include "tds/DateTimeText.h"
 #include "tds/SqlTypes.h"
 #include "tds/SqlValue.h"
@@ -26,6 +27,11 @@ struct FixtureColumn {
     // A period column of a system-versioned table (GENERATED ALWAYS AS ROW START or END).
     enum class Generated { No, RowStart, RowEnd };
     Generated generatedAlways = Generated::No;
+    // The default an INSERT that leaves the column out stores; the column then has a default object.
+    std::optional<SqlLiteral> defaultValue = std::nullopt;
+
+    // Whether the server fills it, as the catalog tells: computed, rowversion, a period column.
+    bool FilledByServer() const;
 };
 
 struct FixtureTable {
@@ -90,7 +96,8 @@ struct FixtureLogin {
 //          {"name": "Name", "type": "nvarchar", "length": 50, "description": "..."},
 //          {"name": "Price", "type": "decimal", "precision": 10, "scale": 2, "nullable": false},
 //          {"name": "Total", "type": "money", "computed": true},
-//          {"name": "ValidFrom", "type": "datetime2", "generatedAlways": "start"}],
+//          {"name": "Status", "type": "int", "nullable": false, "default": 1},
+//          {"name": "ValidFrom", "type": "datetime2", "generatedAlways": "rowStart"}],
 //       "rows": [{"ID": 1, "Name": "Ann", "Price": "12.50"}, {"Name": null, "Price": 3}]}]}]}
 //
 // "rows" give each row's values by column name: JSON null for NULL, numbers, and strings in
@@ -98,7 +105,8 @@ struct FixtureLogin {
 // into the column as an INSERT converts N'...' (in the database's DATEFORMAT); a value that does
 // not convert, a duplicate key or a missing NOT NULL value is refused. Columns a row leaves out
 // get what an INSERT gives them: the next identity value, a row version, the period's start or
-// end, or NULL.
+// end ("generatedAlways": "rowStart" or "rowEnd"), the column's "default" (a value as in "rows"), or
+// NULL.
 // "length" is in characters or bytes as declared, -1 or "max" for (max), 1 when absent; decimal and
 // numeric default to (18, 0), time and datetime2 to scale 7. Columns are nullable unless they are
 // identity or key columns or say "nullable": false. The database "master" always exists; it has no

@@ -102,6 +102,15 @@ TEST(FixtureJson, BadFixturesNameTheFault) {
          R"("scale" must be a whole number from 0 to 7)"},
         {OneTable(R"({"name":"C","type":"timestamp","identity":true})"), "timestamp cannot be an identity"},
         {OneTable(R"({"name":"C","type":"rowversion"})"), R"(unknown type "rowversion")"},
+        {OneTable(R"({"name":"C","type":"datetime2","generatedAlways":"start"})"),
+         R"("generatedAlways" is "rowStart" or "rowEnd")"},
+        {OneTable(R"({"name":"C","type":"int","identity":true,"default":1})"),
+         "a column the server fills has no default"},
+        {OneTable(R"({"name":"C","type":"timestamp","default":"0x00"})"),
+         "a column the server fills has no default"},
+        {OneTable(R"({"name":"C","type":"int","computed":true,"default":1})"),
+         "a column the server fills has no default"},
+        {OneTable(R"({"name":"C","type":"int","default":[1]})"), "a value is null, a number or a string"},
     };
     for (const auto& c : cases) {
         const QString fault = FaultOf(c.json);

@@ -72,13 +72,20 @@ BuiltRow NewRow(const FixtureTable& table, const QString& database, const QList<
                 RowCounters& counters, const ConversionContext& context) {
     BuiltRow row;
     row.values.resize(table.columns.size());
-    if ((row.error = Put(table, database, row.values, given, context)))
+    const auto isGiven = [&given](qsizetype column) {
+        return std::any_of(given.begin(), given.end(),
+                           [column](const GivenValue& value) { return value.column == column; });
+    };
+    // A column left out takes its default as if the INSERT had given it.
+    QList<GivenValue> values = given;
+    for (qsizetype i = 0; i < table.columns.size(); ++i)
+        if (table.columns[i].defaultValue && !isGiven(i))
+            values << GivenValue{i, TypeLiteral(*table.columns[i].defaultValue, *context.codePage)};
+    if ((row.error = Put(table, database, row.values, values, context)))
         return row;
     for (qsizetype i = 0; i < table.columns.size(); ++i) {
         const FixtureColumn& column = table.columns[i];
-        const bool isGiven = std::any_of(given.begin(), given.end(),
-                                         [i](const GivenValue& value) { return value.column == i; });
-        if (isGiven) {
+        if (isGiven(i)) {
             if (column.identity && !IsNull(row.values[i]))
                 counters.identity = qMax(counters.identity, std::get<qint64>(row.values[i]));
             continue;

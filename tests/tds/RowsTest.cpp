@@ -8,7 +8,7 @@ using namespace vorlan;
 using namespace vorlan::tds;
 
 namespace {
-// Users lists two rows; its ID continues after the highest. Codes has a text key.
+// Users lists two rows; its ID continues after the highest; its Status has a default. Codes has a text key.
 const QByteArray Shop = R"({"databases":[{"name":"Shop","tables":[
   {"name":"Users","primaryKey":["ID"],"columns":[
     {"name":"ID","type":"int","identity":true},
@@ -17,9 +17,10 @@ const QByteArray Shop = R"({"databases":[{"name":"Shop","tables":[
     {"name":"Born","type":"datetime"},
     {"name":"Stamp","type":"timestamp"},
     {"name":"Total","type":"money","computed":true},
-    {"name":"ValidFrom","type":"datetime2","generatedAlways":"start"},
-    {"name":"ValidTo","type":"datetime2","generatedAlways":"end"}],
-   "rows":[{"ID":1,"Name":"Ann","City":"Oslo","Born":"1996-07-04T10:00:00.000"},
+    {"name":"ValidFrom","type":"datetime2","generatedAlways":"rowStart"},
+    {"name":"ValidTo","type":"datetime2","generatedAlways":"rowEnd"},
+    {"name":"Status","type":"smallint","nullable":false,"default":"1"}],
+   "rows":[{"ID":1,"Name":"Ann","City":"Oslo","Born":"1996-07-04T10:00:00.000","Status":3},
            {"ID":5,"Name":"bob","City":null,"Born":"07/04/1997"}]},
   {"name":"Codes","primaryKey":["Code"],"columns":[
     {"name":"Code","type":"char","length":3},{"name":"Note","type":"nvarchar","length":10}],
@@ -60,6 +61,8 @@ TEST(Rows, AreSharedByConnectionsAndReadBack) {
     EXPECT_EQ(Column(users, QStringLiteral("ID")), (QStringList{"1", "6"}));
     EXPECT_EQ(Column(users, QStringLiteral("City")), (QStringList{"Bergen", "Rome"}));
     EXPECT_EQ(Column(users, QStringLiteral("ValidTo")).value(1), "9999-12-31 23:59:59.9999999");
+    // A column left out takes its default, converted into the column's type.
+    EXPECT_EQ(Column(users, QStringLiteral("Status")), (QStringList{"3", "1"}));
     // Each change stamps a new row version.
     EXPECT_NE(Column(users, QStringLiteral("Stamp")).value(0),
               Column(users, QStringLiteral("Stamp")).value(1));

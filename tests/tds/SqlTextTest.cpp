@@ -180,7 +180,7 @@ TEST(SqlText, EveryCatalogStatementIsAccepted) {
          {CatalogStatements::Databases(), CatalogStatements::Tables(QStringLiteral("Select")),
           CatalogStatements::ColumnProbe(table), CatalogStatements::FieldRemark(table, column),
           CatalogStatements::PrimaryKey(table), CatalogStatements::ColumnTypeName(table, column),
-          CatalogStatements::BulkColumns({table, table})}) {
+          CatalogStatements::ColumnFacts(table), CatalogStatements::BulkColumns({table, table})}) {
         const ParsedBatch batch = ParseBatch(sql);
         EXPECT_FALSE(batch.reservedKeyword) << sql.toStdString();
         EXPECT_FALSE(batch.unknown) << sql.toStdString();

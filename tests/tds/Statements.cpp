@@ -17,6 +17,13 @@ const QString Listed = QStringLiteral("FROM {values} AS l(Ordinal, SchemaName, T
 const QString ListedObject =
     QStringLiteral("OBJECT_ID(QUOTENAME(l.SchemaName) + N'.' + QUOTENAME(l.TableName))");
 
+// A column's facts over sys.columns AS c: IsNullable, IsComputed, HasDefault.
+const QString Facts = QStringLiteral(
+    "CONVERT(INT, c.is_nullable) AS IsNullable, "
+    "CASE WHEN c.is_computed = 1 OR c.system_type_id = 189 "
+    "OR ISNULL(COLUMNPROPERTY(c.object_id, c.name, 'GeneratedAlwaysType'), 0) <> 0 THEN 1 ELSE 0 END "
+    "AS IsComputed, CASE WHEN c.default_object_id <> 0 THEN 1 ELSE 0 END AS HasDefault");
+
 const QList<Shape>& Shapes() {
     static const QList<Shape> shapes{
         {Statement::Kind::Databases,
@@ -36,6 +43,10 @@ const QList<Shape>& Shapes() {
              QStringLiteral("SELECT TYPE_NAME(c.user_type_id) AS TypeName FROM sys.columns AS c "
                             "WHERE c.object_id = OBJECT_ID(QUOTENAME({text}) + N'.' + QUOTENAME({text})) "
                             "AND c.name = {text}"))},
+        {Statement::Kind::ColumnFacts,
+         SqlPattern(QStringLiteral("SELECT c.name AS ColumnName, ") + Facts +
+                    QStringLiteral(" FROM sys.columns AS c WHERE c.object_id = OBJECT_ID(QUOTENAME({text}) + "
+                                   "N'.' + QUOTENAME({text})) ORDER BY c.column_id"))},
         {Statement::Kind::Use, SqlPattern(QStringLiteral("USE {name}"))},
         {Statement::Kind::BulkColumns,
          SqlPattern(QStringLiteral(
@@ -43,8 +54,9 @@ const QList<Shape>& Shapes() {
                         "THEN c.user_type_id ELSE c.system_type_id END) AS TypeName, "
                         "c.system_type_id AS SystemTypeId, c.max_length AS MaxLength, "
                         "c.[precision] AS [Precision], c.scale AS Scale, "
-                        "CONVERT(INT, c.is_identity) AS IsIdentity ") +
-                    Listed + QStringLiteral(" JOIN sys.columns AS c ON c.object_id = ") + ListedObject +
+                        "CONVERT(INT, c.is_identity) AS IsIdentity, ") +
+                    Facts + u' ' + Listed + QStringLiteral(" JOIN sys.columns AS c ON c.object_id = ") +
+                    ListedObject +
                     QStringLiteral(" WHERE ISNULL(COLUMNPROPERTY(c.object_id, c.name, 'IsHidden'), 0) = 0 "
                                    "AND NOT (c.is_sparse = 1 AND EXISTS (SELECT 1 FROM sys.columns AS s "
                                    "WHERE s.object_id = c.object_id AND s.is_column_set = 1)) "
@@ -55,9 +67,9 @@ const QList<Shape>& Shapes() {
                     QStringLiteral(
                         " AND i.is_primary_key = 1 "
                         "JOIN sys.index_columns AS ic ON ic.object_id = i.object_id "
-                        "AND ic.index_id = i.index_id AND ic.key_ordinal = 1 "
+                        "AND ic.index_id = i.index_id "
                         "JOIN sys.columns AS c ON c.object_id = ic.object_id AND c.column_id = ic.column_id "
-                        "ORDER BY l.Ordinal"))},
+                        "ORDER BY l.Ordinal, ic.key_ordinal"))},
         {Statement::Kind::BulkDescriptions,
          SqlPattern(
              QStringLiteral("SELECT l.Ordinal, c.name AS ColumnName, "

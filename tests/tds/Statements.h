@@ -29,7 +29,10 @@ struct Statement {
         // SELECT TYPE_NAME(c.user_type_id) AS TypeName FROM sys.columns AS c WHERE c.object_id =
         // OBJECT_ID(QUOTENAME(N'S') + N'.' + QUOTENAME(N'T')) AND c.name = N'C'
         ColumnTypeName,
-        // The four statements of the bulk batch: columns, first key columns, descriptions, and
+        // SELECT c.name AS ColumnName, <nullable, filled by the server, default> FROM sys.columns AS c
+        // WHERE c.object_id = OBJECT_ID(QUOTENAME(N'S') + N'.' + QUOTENAME(N'T')) ORDER BY c.column_id
+        ColumnFacts,
+        // The four statements of the bulk batch: columns with their facts, key columns, descriptions, and
         // the tables the login may not select from.
         BulkColumns,
         BulkKeys,
@@ -79,7 +82,7 @@ struct Statement {
     QStringList readColumns;
     // ExtendedProperty: the seven arguments (property name, then type and name of each level);
     // PrimaryKeys: table_name, table_owner, table_qualifier; Statistics: those, then index_name,
-    // is_unique and accuracy; ColumnTypeName: schema, table, column.
+    // is_unique and accuracy; ColumnTypeName: schema, table, column; ColumnFacts: schema, table.
     QList<std::optional<QString>> arguments;
     // The bulk statements: the VALUES list of tables.
     QList<ListedTable> tables;

@@ -593,7 +593,8 @@ TEST(Snapshot, ReadsTheColumnsServerFacts) {
         EXPECT_EQ(saved.contains("\"nullable\": false"), !nullable) << members;
         EXPECT_EQ(saved.contains("\"computed\""), computed) << members;
         EXPECT_EQ(saved.contains("\"hasDefault\""), hasDefault) << members;
-        const TDField& again = OnlyColumn(*Snapshot::Parse(saved, QStringLiteral("saved")));
+        const auto reloaded = Snapshot::Parse(saved, QStringLiteral("saved"));
+        const TDField& again = OnlyColumn(*reloaded);
         EXPECT_EQ(again.Nullable(), nullable) << members;
         EXPECT_EQ(again.Computed(), computed) << members;
         EXPECT_EQ(again.HasDefault(), hasDefault) << members;

@@ -1,6 +1,7 @@
 #include "compile/PascalCopies.h"
 
 #include "model/VorlanError.h"
+#include "tds/CodePage.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,8 +9,8 @@
 
 namespace vorlan {
 
-void CopyPascalSources(const QString& generated, const QString& target,
-                       const std::function<QByteArray(const QByteArray&)>& convert) {
+namespace {
+void Copy(const QString& generated, const QString& target, const tds::CodePage* codePage) {
     static const QByteArray directives[] = {"{$R *.dfm}", "{$R *.res}"};
     QDirIterator it(generated, {QStringLiteral("*.pas"), QStringLiteral("*.dpr")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -24,8 +25,18 @@ void CopyPascalSources(const QString& generated, const QString& target,
         QByteArray text = source.readAll();
         for (const QByteArray& directive : directives)
             text.replace(directive, QByteArray());
-        written.write(convert ? convert(text) : text);
+        written.write(codePage ? codePage->Decode(text).toUtf8() : text);
     }
+}
+} // namespace
+
+void CopyPascalSources(const QString& generated, const QString& target) {
+    Copy(generated, target, nullptr);
+}
+
+void CopyPascalSourcesAsUtf8(const QString& generated, const QString& target) {
+    const tds::CodePage codePage(936);
+    Copy(generated, target, &codePage);
 }
 
 } // namespace vorlan

@@ -242,16 +242,13 @@ bool RunRoundTrip(const RoundTripOptions& options, QTextStream& out) {
     // The program: the project's units with the user's steps, compiled as the project is.
     const QString src = work + QStringLiteral("/src");
     const QString units = work + QStringLiteral("/units");
-    // Free Pascal knows no code page 936: the sources are given to it as the same text in UTF-8.
-    const tds::CodePage codePage(936);
-    CopyPascalSources(gen, src,
-                      [&codePage](const QByteArray& text) { return codePage.Decode(text).toUtf8(); });
+    CopyPascalSourcesAsUtf8(gen, src);
     QDir().mkpath(units);
     const QStringList projects = QDir(gen).entryList({QStringLiteral("*.dpr")}, QDir::Files);
     if (projects.isEmpty())
         throw VorlanError(QStringLiteral("vorlan-gen wrote no project file"));
     const ProjectParts parts =
-        PartsOfProject(codePage.Decode(ReadFile(gen + u'/' + projects.front())), uncompiled);
+        PartsOfProject(tds::CodePage(936).Decode(ReadFile(gen + u'/' + projects.front())), uncompiled);
     QList<TableState> states;
     for (TablePlan& plan : plans)
         if (plan.skipped.isEmpty())

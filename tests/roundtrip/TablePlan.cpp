@@ -71,7 +71,7 @@ TablePlan PlanTable(const TDTable& table, const tds::FixtureTable& served, const
     int numbers = 0;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const tds::FixtureColumn& column = served.columns[i];
-        if (ServerFilled(column)) {
+        if (column.FilledByServer()) {
             plan.skipped = QStringLiteral("the server fills its column %1").arg(column.name);
             return plan;
         }

@@ -137,10 +137,6 @@ bool Numeric(SqlType type) {
 }
 } // namespace
 
-bool ServerFilled(const tds::FixtureColumn& column) {
-    return column.declared.type == SqlType::Timestamp;
-}
-
 ColumnPlan PlanColumn(const tds::FixtureColumn& column, bool picker, bool leaveEmpty) {
     ColumnPlan plan;
     if (column.identity)

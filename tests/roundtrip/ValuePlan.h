@@ -31,9 +31,6 @@ struct ColumnPlan {
 // has (seed distinguishes the record added from the one that was there).
 ColumnPlan PlanColumn(const tds::FixtureColumn& column, bool picker, bool leaveEmpty);
 
-// Whether the server fills the column (identity aside): such tables are not yet round-tripped.
-bool ServerFilled(const tds::FixtureColumn& column);
-
 // A value for the column of a row that is there before the round trip: NULL where it may be, a key
 // other than the one the user types otherwise; JSON text of the fixture's "rows".
 std::optional<QString> SeedValue(const tds::FixtureColumn& column);

@@ -2,7 +2,6 @@
 
 #include "compile/PascalCopies.h"
 #include "model/VorlanError.h"
-#include "tds/CodePage.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,10 +29,7 @@ RuntimeProject::RuntimeProject(const QString& snapshot) {
         return;
     }
     try {
-        // Free Pascal knows no code page 936: the sources are given to it as the same text in UTF-8.
-        const tds::CodePage codePage(936);
-        CopyPascalSources(Generated(), Sources(),
-                          [&codePage](const QByteArray& text) { return codePage.Decode(text).toUtf8(); });
+        CopyPascalSourcesAsUtf8(Generated(), Sources());
     } catch (const VorlanError& error) {
         FError = QString::fromUtf8(error.what());
         return;

@@ -33,12 +33,16 @@ void TAddDemoMaker::AddLabelEdit(const TDField& field) {
 
 void TAddDemoMaker::AddDateTime(const TDField& field) {
     const int n = FControls;
-    AppendLines(FDfmDeclare, ControlSnippets::DateTimePicker,
-                {{"ColumnId", field.Ident()},
-                 {"Left", DecimalText(ControlGrid::ControlLeft(n))},
-                 {"Top", DecimalText(ControlGrid::ControlTop(n))},
-                 {"Width", DecimalText(ControlGrid::PickerWidth)},
-                 {"Order", DecimalText(n)}});
+    const DecimalText left = DecimalText(ControlGrid::ControlLeft(n));
+    const DecimalText top = DecimalText(ControlGrid::ControlTop(n));
+    const DecimalText width = DecimalText(ControlGrid::PickerWidth);
+    const DecimalText order = DecimalText(n);
+    const std::initializer_list<Placeholder> picker{
+        {"ColumnId", field.Ident()}, {"Left", left}, {"Top", top}, {"Width", width}, {"Order", order}};
+    AppendLines(FDfmDeclare, ControlSnippets::DateTimePicker, picker);
+    if (field.Nullable())
+        AppendLines(FDfmDeclare, ControlSnippets::DateTimePickerCheckBox);
+    AppendLines(FDfmDeclare, ControlSnippets::DateTimePickerEnd, picker);
     FDfmDeclare += CrLf;
     AppendLines(FDfmDeclare, ControlSnippets::DateTimeLabel,
                 {{"ColumnId", field.Ident()},
@@ -113,14 +117,28 @@ GeneratedFiles TAddDemoMaker::MakeDemo() {
     if (FGuidField)
         AppendLines(handler, NewGuid, {{"KeyRef", NameForms::Ref(*FGuidField)}});
     for (const TDField* field : FlbledtFields)
-        AppendLine(handler, EditAssignment,
+        AppendLine(handler, field->HasDefault() ? DefaultedEditAssignment : EditAssignment,
                    {{"ColumnRef", NameForms::Ref(*field)}, {"ColumnId", field->Ident()}});
     for (const TDField* field : FdatetimeFields)
-        AppendLine(handler, PickerAssignment,
+        AppendLine(handler, field->Nullable() ? NullablePickerAssignment : PickerAssignment,
                    {{"ColumnRef", NameForms::Ref(*field)}, {"ColumnId", field->Ident()}});
     AppendLines(handler, HandlerTail, table);
 
-    return MakeFiles(Prefix, AddControlName, AddEvent, QString(), EachLine(Declarations), handler, nullptr);
+    QString declarations = EachLine(Declarations);
+    QString formEvent;
+    if (!FdatetimeFields.isEmpty()) {
+        AppendLine(declarations, ShowDeclaration);
+        formEvent = QString::fromUtf8(FormEvent);
+        AppendLines(handler, ShowHead, table);
+        for (const TDField* field : FdatetimeFields) {
+            AppendLine(handler, PickerStart, {{"ColumnId", field->Ident()}});
+            if (field->Nullable())
+                AppendLine(handler, PickerUncheck, {{"ColumnId", field->Ident()}});
+        }
+        AppendLine(handler, ShowTail);
+    }
+
+    return MakeFiles(Prefix, AddControlName, AddEvent, formEvent, declarations, handler, nullptr);
 }
 
 } // namespace vorlan

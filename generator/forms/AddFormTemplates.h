@@ -17,6 +17,9 @@ constexpr const char* Declarations[] = {
     "    Procedure OnAddClick(Sender:Tobject);",
     "    Procedure OnCancelClick(Sender:Tobject);",
 };
+// With pickers, the form sets them when it is shown.
+constexpr const char* ShowDeclaration = "    Procedure FormShow(Sender:Tobject);";
+constexpr const char* FormEvent = "OnShow = FormShow";
 
 // The add handler creates the entity, fills it from the controls and hands it to the logic object;
 // both are freed whatever happens, a value the entity refuses included.
@@ -38,8 +41,14 @@ constexpr const char* NewGuid[] = {
     "  CreateGuid(Guid);",
     "  Model.{KeyRef}.value:=GuidTostring(Guid);",
 };
+// A field stays unassigned, so that Add leaves its column to the server: that of a column with a
+// default while its edit is empty, that of a nullable column while its picker is unchecked.
 constexpr const char* EditAssignment = "  Model.{ColumnRef}.value:=lbledt{ColumnId}.Text;";
+constexpr const char* DefaultedEditAssignment =
+    "  if lbledt{ColumnId}.Text<>'' then Model.{ColumnRef}.value:=lbledt{ColumnId}.Text;";
 constexpr const char* PickerAssignment = "  Model.{ColumnRef}.Value:=pick{ColumnId}.DateTime;";
+constexpr const char* NullablePickerAssignment =
+    "  if pick{ColumnId}.Checked then Model.{ColumnRef}.Value:=pick{ColumnId}.DateTime;";
 constexpr const char* HandlerTail[] = {
     "  if Bll.add(Model) then ",
     "  Self.ModalResult:=Mrok;",
@@ -53,6 +62,15 @@ constexpr const char* HandlerTail[] = {
     "  Self.Close;",
     "End;",
 };
+
+// Each new record starts at the current date, a nullable column's picker unchecked.
+constexpr const char* ShowHead[] = {
+    "Procedure TFormAdd{TableId}.FormShow(Sender:Tobject);",
+    "Begin",
+};
+constexpr const char* PickerStart = "  pick{ColumnId}.DateTime:=Now;";
+constexpr const char* PickerUncheck = "  pick{ColumnId}.Checked:=False;";
+constexpr const char* ShowTail = "End;";
 
 } // namespace AddFormTemplates
 

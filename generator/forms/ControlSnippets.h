@@ -21,7 +21,8 @@ constexpr const char* LabeledEdit[] = {
     "  end",
 };
 
-// Every picker shows the same fixed day (June 2011).
+// Every picker is laid out on the same fixed day (June 2011); the forms set the day they show. A
+// picker of a nullable column has a check box, unchecked while it holds no value.
 constexpr const char* DateTimePicker[] = {
     "  object pick{ColumnId}: TDateTimePicker",
     "    Left = {Left}",
@@ -30,6 +31,12 @@ constexpr const char* DateTimePicker[] = {
     "    Height = 21",
     "    Date = 40712.974336446760000000",
     "    Time = 40712.974336446760000000",
+};
+constexpr const char* DateTimePickerCheckBox[] = {
+    "    ShowCheckbox = True",
+    "    Checked = False",
+};
+constexpr const char* DateTimePickerEnd[] = {
     "    TabOrder = {Order}",
     "  end",
 };

@@ -6,6 +6,7 @@
 #include "model/FieldType.h"
 #include "model/Table_Model.h"
 #include "text/TemplateText.h"
+#include "units/KeyExpressions.h"
 
 #include <iterator>
 
@@ -27,6 +28,14 @@ GeneratedFiles TDTable::MakeDemo() {
         if (HoldsBytes(field->Dtype())) {
             // The grid only: no edit can show or take bytes.
             FqryMaker->AddLabelEdit(*field);
+            continue;
+        }
+        if (field->Computed()) {
+            // The server fills it: shown and searched in the query form, never edited.
+            if (field->Dtype() == FieldType::ftDate || field->Dtype() == FieldType::ftDateTime)
+                FqryMaker->AddDateTime(*field);
+            else
+                FqryMaker->AddLabelEdit(*field);
             continue;
         }
         switch (field->Dtype()) {
@@ -56,8 +65,14 @@ GeneratedFiles TDTable::MakeDemo() {
             FqryMaker->SetguidField(key);
             break;
         case FieldType::ftAutoInc:
-            FModiMaker->SetKeyField(key);
-            FqryMaker->SetKeyField(key);
+            // An identity that opens a primary key of several columns stands for that key.
+            if (KeyColumns(*this, key).size() > 1) {
+                FModiMaker->SetguidField(key);
+                FqryMaker->SetguidField(key);
+            } else {
+                FModiMaker->SetKeyField(key);
+                FqryMaker->SetKeyField(key);
+            }
             break;
         default:
             // The add form fills only a GUID key itself; any other key is typed in.

@@ -3,9 +3,10 @@
 // What the modify form puts into the add/modify templates (FormTemplates.h). Lines are each
 // followed by CR LF unless said otherwise. {TableId} is the table's identifier; {ColumnId} and
 // {ColumnRef} are a column's identifier inside a longer one and standing alone; {KeyRef} is that
-// of a key column (the auto-increment one, or the GUID or other one), {KeyBy} what the logic
-// unit's functions of that key are named after; a key's field has type {KeyType}; the other key's
-// field holds a key when {KeyIsSet} and is passed to the logic unit as {KeyArgument}.
+// of a key column (the auto-increment one, or a column of the other key: the GUID, or the primary
+// key's columns), {KeyBy} what the logic unit's functions of that key are named after; a key
+// column's field has type {KeyType}; the other key's fields hold a key when {KeyIsSet} and are
+// passed to the logic unit as {KeyArgument}.
 //
 // The form writes back only what the user changed: an edit's text when the edit was modified after
 // the form filled it, a picker's value when it differs from the one shown (kept per picker in
@@ -28,7 +29,7 @@ constexpr const char* Declarations[] = {
     "    Procedure FormShow(Sender:Tobject);",
 };
 
-// {PublicFunction}: the entity to edit and the key fields, one per existing key;
+// {PublicFunction}: the entity to edit and the key fields, one per key column;
 // each further line starts with CR LF, the block has no final line end.
 constexpr const char* PublicModel = "  Model:Tmodel{TableId};";
 constexpr const char* PublicKey = "\r\n    {KeyRef}:{KeyType};";
@@ -51,6 +52,20 @@ constexpr const char* EditAssignment =
     "  if lbledt{ColumnId}.Modified then Model.{ColumnRef}.value:=lbledt{ColumnId}.Text;";
 constexpr const char* PickerAssignment =
     "  if pick{ColumnId}.DateTime<>Shown{ColumnId} then Model.{ColumnRef}.Value:=pick{ColumnId}.DateTime;";
+// A nullable column's picker: unchecked saves Null, checked its value when it changed or the field
+// was Null.
+constexpr const char* NullablePickerAssignment[] = {
+    "  if not pick{ColumnId}.Checked then Model.{ColumnRef}.Value:=Null",
+    "  else if Model.{ColumnRef}.IsNull or (pick{ColumnId}.DateTime<>Shown{ColumnId}) then "
+    "Model.{ColumnRef}.Value:=pick{ColumnId}.DateTime;",
+};
+
+// The parts of {KeyIsSet} and {KeyArgument} for a key of several columns: each column's own test,
+// in brackets, joined by "or" (any part given means a key was given), and each argument, joined by
+// commas.
+constexpr const char* KeyPartIsSet = "({KeyIsSet})";
+constexpr const char* KeyPartIsSetSeparator = " or ";
+constexpr const char* KeyArgumentSeparator = ",";
 
 // Update by key, only for the keys that exist. With both: by the auto-increment key when it is
 // set, else by the other one.
@@ -98,6 +113,13 @@ constexpr const char* EditShow[] = {
 };
 constexpr const char* PickerShow[] = {
     "  if not Model.{ColumnRef}.IsNull then pick{ColumnId}.DateTime:=Model.{ColumnRef}.Value;",
+    "  Shown{ColumnId}:=pick{ColumnId}.DateTime;",
+};
+// A Null shows as an unchecked picker on the current date.
+constexpr const char* NullablePickerShow[] = {
+    "  if Model.{ColumnRef}.IsNull then pick{ColumnId}.DateTime:=Now else "
+    "pick{ColumnId}.DateTime:=Model.{ColumnRef}.Value;",
+    "  pick{ColumnId}.Checked:=not Model.{ColumnRef}.IsNull;",
     "  Shown{ColumnId}:=pick{ColumnId}.DateTime;",
 };
 constexpr const char* ShowTail[] = {

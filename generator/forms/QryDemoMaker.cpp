@@ -76,21 +76,30 @@ QString TQryDemoMaker::Handlers() const {
     // The modify form is loaded, told its key and deleted by the auto-increment key when there is
     // one, else by the other key, each through the logic unit's functions of that key.
     const TDField* key = FkeyField ? FkeyField : FGuidField;
-    const QString keyRef = key ? NameForms::Ref(*key) : QString();
-    const QString keyText = key ? NameForms::Text(*key) : QString();
+    const QList<const TDField*> columns = key ? KeyColumns(*FTable, key) : QList<const TDField*>();
     const QString keyBy = key ? KeyFunctionSuffix(*FTable, key) : QString();
-    const QString keyAccessor = key ? FormKeyOf(*key).Accessor : QString();
-    const std::initializer_list<Placeholder> byKey{{"TableId", FTable->Ident()},
-                                                   {"KeyRef", keyRef},
-                                                   {"KeyText", keyText},
-                                                   {"KeyBy", keyBy},
-                                                   {"KeyAccessor", keyAccessor}};
+    QString keyValues, setKeys;
+    for (const TDField* column : columns) {
+        const QString keyRef = NameForms::Ref(*column);
+        const QString keyText = NameForms::Text(*column);
+        const QString keyAccessor = FormKeyOf(*column).Accessor;
+        const std::initializer_list<Placeholder> byColumn{{"TableId", FTable->Ident()},
+                                                          {"KeyRef", keyRef},
+                                                          {"KeyText", keyText},
+                                                          {"KeyAccessor", keyAccessor}};
+        if (!keyValues.isEmpty())
+            keyValues += QLatin1String(KeyValueSeparator);
+        FillInto(keyValues, KeyValue, byColumn);
+        AppendLine(setKeys, SetKey, byColumn);
+    }
+    const std::initializer_list<Placeholder> byKey{
+        {"TableId", FTable->Ident()}, {"KeyBy", keyBy}, {"KeyValues", keyValues}};
 
     QString text = EachLine(AddHandler, table);
     if (key) {
         AppendLines(text, ModifyHandlerHead, table);
         AppendLine(text, GetModelByKey, byKey);
-        AppendLine(text, SetKey, byKey);
+        text += setKeys;
         AppendLines(text, ModifyHandlerTail, table);
     } else {
         AppendLines(text, ModifyHandlerWithoutKey, table);

@@ -7,8 +7,8 @@
 // {TableText}, the table's identifier and its name as shown; a column's {ColumnId} (inside a
 // longer identifier), {ColumnRef} (standing alone), {ColumnText} (its name in quotes) and
 // {ColumnSql} (in SQL text); a key
-// column's {KeyRef} (standing alone), {KeyText}, {KeyBy} (what the logic unit's functions of
-// that key are named after) and {KeyAccessor} (how a field of its type is read); {Caption} and
+// column's {KeyRef} (standing alone), {KeyText} and {KeyAccessor} (how a field of its type is
+// read); {KeyBy}, what the logic unit's functions of the key are named after; {Caption} and
 // {Width}.
 namespace vorlan {
 
@@ -214,8 +214,11 @@ constexpr const char* ModifyHandlerHead[] = {
     "  try",
     "  FreeAndNil(FormModify{TableId}.Model);",
 };
-constexpr const char* GetModelByKey =
-    "  FormModify{TableId}.Model:=Bll.GetModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').{KeyAccessor});";
+// {KeyValues}: the current row's value of each key column, in key order, joined by commas.
+constexpr const char* KeyValue = "Adoquery1.fieldbyname('{KeyText}').{KeyAccessor}";
+constexpr const char* KeyValueSeparator = ",";
+constexpr const char* GetModelByKey = "  FormModify{TableId}.Model:=Bll.GetModel{KeyBy}({KeyValues});";
+// Once per key column.
 constexpr const char* SetKey =
     "  FormModify{TableId}.{KeyRef}:=Adoquery1.fieldbyname('{KeyText}').{KeyAccessor};";
 constexpr const char* ModifyHandlerTail[] = {
@@ -245,8 +248,7 @@ constexpr const char* DeleteHandlerHead[] = {
     "  //以下代码为通过调用逻辑方法进行删除",
     "  //Bll:=Tbll{TableId}.Create(DataModule1.Con1);",
 };
-constexpr const char* DeleteByKey =
-    "  //Bll.DeleteModel{KeyBy}(Adoquery1.fieldbyname('{KeyText}').{KeyAccessor});";
+constexpr const char* DeleteByKey = "  //Bll.DeleteModel{KeyBy}({KeyValues});";
 constexpr const char* DeleteHandlerTail[] = {
     "End;",
 };

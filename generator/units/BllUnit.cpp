@@ -7,7 +7,6 @@
 #include "units/KeyExpressions.h"
 
 #include <QHash>
-
 #include <array>
 #include <span>
 #include <string_view>
@@ -61,26 +60,42 @@ class BllUnitWriter {
         return {NameForms::Ref(*field), NameForms::Sql(*field), NameForms::Text(*field)};
     }
 
+    // The key of this key column: its first column's name in SQL, the functions' suffix, and the
+    // parameters and WHERE test of all its columns.
     void SetKey(const TDField* key) {
-        FKey = NamesOf(key);
+        using namespace BllUnitTemplate;
+        FKeySql = NameForms::Sql(*key);
         FKeyBy = KeyFunctionSuffix(FTable, key);
-        FKeyType = GetPasTypeName(*key);
-        FKeyValue = GetSqlValueExpr(key->Dtype(), FKey.ref);
+        FKeyParameters.clear();
+        FKeyWhere.clear();
+        for (const TDField* column : KeyColumns(FTable, key)) {
+            const QString ref = NameForms::Ref(*column);
+            const QString type = GetPasTypeName(*column);
+            const QString sql = NameForms::Sql(*column);
+            const QString value = GetSqlValueExpr(column->Dtype(), ref);
+            const std::initializer_list<Placeholder> values{
+                {"KeyRef", ref}, {"KeyType", type}, {"KeySql", sql}, {"KeyValue", value}};
+            if (!FKeyParameters.isEmpty()) {
+                FKeyParameters += QLatin1String(KeyParameterSeparator);
+                FKeyWhere += QLatin1String(KeyTestSeparator);
+            }
+            FillInto(FKeyParameters, KeyParameter, values);
+            FillInto(FKeyWhere, KeyTest, values);
+        }
     }
 
     // The template values, with the current column and key.
-    std::array<Placeholder, 11> Values(const ColumnNames* column = nullptr) const {
+    std::array<Placeholder, 10> Values(const ColumnNames* column = nullptr) const {
         return {{{"TableId", FTable.Ident()},
                  {"TableSql", FTableSql},
                  {"TableText", FTableText},
                  {"ColumnRef", column ? QStringView(column->ref) : QStringView()},
                  {"ColumnSql", column ? QStringView(column->sql) : QStringView()},
                  {"ColumnText", column ? QStringView(column->text) : QStringView()},
-                 {"KeyRef", FKey.ref},
-                 {"KeySql", FKey.sql},
+                 {"KeySql", FKeySql},
                  {"KeyBy", FKeyBy},
-                 {"KeyType", FKeyType},
-                 {"KeyValue", FKeyValue}}};
+                 {"KeyParameters", FKeyParameters},
+                 {"KeyWhere", FKeyWhere}}};
     }
 
     void Append(std::span<const char* const> lines) {
@@ -94,7 +109,7 @@ class BllUnitWriter {
             else if (text == ExceptionEpilogueMark)
                 Append(ExceptionEpilogue);
             else if (text == AddColumnsMark)
-                AppendPerColumn(AddColumn);
+                AppendPerColumn(AddColumn, /*writtenOnly=*/true);
             else if (text == GetModelValuesMark)
                 AppendGetModelValues();
             else if (text == DeleteListColumnsMark)
@@ -112,9 +127,12 @@ class BllUnitWriter {
         }
     }
 
-    void AppendPerColumn(std::span<const char* const> group) {
-        for (const ColumnNames& column : FColumns) {
-            const auto values = Values(&column);
+    // The group once per column; with writtenOnly, not for the columns the server fills.
+    void AppendPerColumn(std::span<const char* const> group, bool writtenOnly = false) {
+        for (qsizetype j = 0; j < FFields.size(); ++j) {
+            if (writtenOnly && FFields[j]->Computed())
+                continue;
+            const auto values = Values(&FColumns[size_t(j)]);
             for (const char* line : group) {
                 FillInto(FText, line, values);
                 FText += kCrLf;
@@ -130,7 +148,7 @@ class BllUnitWriter {
             if (!shared[j]) {
                 FillInto(FText, GetModelValue, values);
             } else {
-                std::array<Placeholder, 12> placed;
+                std::array<Placeholder, 11> placed;
                 std::copy(values.begin(), values.end(), placed.begin());
                 const QString place = QString::number(j);
                 placed.back() = {"ColumnPlace", place};
@@ -173,13 +191,13 @@ class BllUnitWriter {
         FText += list + Fill(end.constData(), Values()) + kCrLf;
     }
 
-    // One assignment per column that is not auto-increment; the last one ends in the WHERE clause
-    // of the current key.
+    // One assignment per column the server does not fill (identity, computed, rowversion, period);
+    // the last one ends in the WHERE clause of the current key.
     void AppendUpdateAssignments() {
         using namespace BllUnitTemplate;
         QString assignments;
         for (qsizetype j = 0; j < FFields.size(); ++j) {
-            if (FFields[j]->Dtype() == FieldType::ftAutoInc)
+            if (FFields[j]->Dtype() == FieldType::ftAutoInc || FFields[j]->Computed())
                 continue;
             assignments += (assignments.isEmpty() ? QString() : kCrLf) +
                            Fill(UpdateAssignment, Values(&FColumns[size_t(j)]));
@@ -195,10 +213,8 @@ class BllUnitWriter {
     // The names of the columns, in column order.
     std::vector<ColumnNames> FColumns;
     const QString FTableSql, FTableText;
-    // The key column whose methods are being written: its names, function suffix, parameter type
-    // and value expression.
-    ColumnNames FKey;
-    QString FKeyBy, FKeyType, FKeyValue;
+    // The key whose methods are being written: see SetKey.
+    QString FKeySql, FKeyBy, FKeyParameters, FKeyWhere;
     QString FText;
 };
 } // namespace

@@ -1,11 +1,14 @@
 #pragma once
 
 // Texts of a table's logic unit Bll/BLL<T>.pas. In the lines: {TableId} the table's identifier
-// inside longer ones (TBLL{TableId}); {ColumnRef}, {KeyRef} the current column's and key column's
+// inside longer ones (TBLL{TableId}); {ColumnRef}, {KeyRef} the current column's and a key column's
 // identifiers standing alone (property, parameter); {TableSql}, {ColumnSql}, {KeySql} their names
 // in SQL and {TableText}, {ColumnText} the names shown, each as it stands between the quotes of a
-// Pascal string; {KeyBy} what the key's functions are named after (Exists{KeyBy}); {KeyType} the
-// key's parameter type and {KeyValue} its SQL value expression.
+// Pascal string ({KeySql}: the key's first column); {KeyBy} what the key's functions are named
+// after (Exists{KeyBy}); {KeyParameters} one parameter per key column, named and typed
+// ("OrderID:Integer;ProductID:Integer"); {KeyWhere} the test of every key column against its
+// parameter, the first one's name opening it and the last one's value expression closing it
+// ("OrderID='+InttoStr(OrderID)+' and ProductID='+InttoStr(ProductID)").
 //
 // A line that is one of the block marks below stands for the block it names. A line holding
 // "{Columns}" is the column list: the text before the mark starts it, the text after it ends it.
@@ -15,12 +18,13 @@ namespace BllUnitTemplate {
 
 constexpr const char* ConnectionPrologueMark = "{ConnectionPrologue}";
 constexpr const char* ExceptionEpilogueMark = "{ExceptionEpilogue}";
-// Groups repeated for every column, in column order.
+// Groups repeated for every column, in column order (AddColumns: every column but those the server
+// fills beside identity, which Add's own test leaves out).
 constexpr const char* AddColumnsMark = "{AddColumns}";
 constexpr const char* GetModelValuesMark = "{GetModelValues}";
 constexpr const char* DeleteListColumnsMark = "{DeleteListColumns}";
 constexpr const char* DeleteListOrColumnsMark = "{DeleteListOrColumns}";
-// One assignment per column that is not auto-increment.
+// One assignment per column the server does not fill.
 constexpr const char* UpdateAssignmentsMark = "{UpdateAssignments}";
 constexpr const char* ColumnsMark = "{Columns}";
 // The end of both GetDataSet methods: the caller's query opened on the object's connection.
@@ -62,7 +66,14 @@ constexpr const char* ColumnsLineStart = "  '";
 // ",'+" and gets UpdateWhere.
 constexpr const char* UpdateLead = "  Sqlstr:=Sqlstr+";
 constexpr const char* UpdateAssignment = "  '{ColumnSql}='+Value.{ColumnRef}.ValueToString+','+";
-constexpr const char* UpdateWhere = " Where {KeySql}='+{KeyValue};";
+constexpr const char* UpdateWhere = " Where {KeyWhere};";
+
+// The parts of {KeyParameters} and {KeyWhere}, one per key column, with {KeyType} its parameter
+// type and {KeyValue} its SQL value expression.
+constexpr const char* KeyParameter = "{KeyRef}:{KeyType}";
+constexpr const char* KeyParameterSeparator = ";";
+constexpr const char* KeyTest = "{KeySql}='+{KeyValue}";
+constexpr const char* KeyTestSeparator = "+' and ";
 
 constexpr const char* InterfaceHead[] = {
     "Unit BLL{TableId};",
@@ -83,12 +94,12 @@ constexpr const char* InterfaceHead[] = {
     "  Function Add(Value:TModel{TableId}):boolean;",
 };
 
-// Once per key column, in key order.
+// Once per key, in key order.
 constexpr const char* KeyDeclarations[] = {
-    "  Function Exists{KeyBy}({KeyRef}:{KeyType}):boolean;Overload;",
-    "  Function GetModel{KeyBy}({KeyRef}:{KeyType}):TModel{TableId};Overload;",
-    "  Function DeleteModel{KeyBy}({KeyRef}:{KeyType}):boolean;Overload;",
-    "  Function Update{KeyBy}({KeyRef}:{KeyType};Value:TModel{TableId}):boolean;Overload;",
+    "  Function Exists{KeyBy}({KeyParameters}):boolean;Overload;",
+    "  Function GetModel{KeyBy}({KeyParameters}):TModel{TableId};Overload;",
+    "  Function DeleteModel{KeyBy}({KeyParameters}):boolean;Overload;",
+    "  Function Update{KeyBy}({KeyParameters};Value:TModel{TableId}):boolean;Overload;",
 };
 
 constexpr const char* InterfaceTail[] = {
@@ -160,12 +171,12 @@ constexpr const char* AddColumn[] = {
     "    values:=values+{ColumnRef}.ValueToString+',';  end;",
 };
 
-// Once per key column, in key order: Exists, GetModel, DeleteModel and Update.
+// Once per key, in key order: Exists, GetModel, DeleteModel and Update.
 constexpr const char* KeyMethods[] = {
-    "Function TBLL{TableId}.Exists{KeyBy}({KeyRef}:{KeyType}):Boolean;",
+    "Function TBLL{TableId}.Exists{KeyBy}({KeyParameters}):Boolean;",
     "Var Sqlstr:string;",
     "Begin",
-    "Sqlstr:='Select {KeySql} From {TableSql} Where {KeySql}='+{KeyValue};",
+    "Sqlstr:='Select {KeySql} From {TableSql} Where {KeyWhere};",
     ConnectionPrologueMark,
     "  Fadoqry.Sql.text:=Sqlstr;",
     "  Fadoqry.Open;",
@@ -173,11 +184,11 @@ constexpr const char* KeyMethods[] = {
     "  Fadoqry.Close;",
     ExceptionEpilogueMark,
 
-    "Function TBLL{TableId}.GetModel{KeyBy}({KeyRef}:{KeyType}):TModel{TableId};",
+    "Function TBLL{TableId}.GetModel{KeyBy}({KeyParameters}):TModel{TableId};",
     "Var Sqlstr:string;",
     "Begin",
     "  Result:=nil;",
-    "  Sqlstr:='Select {Columns} From {TableSql} Where {KeySql}='+{KeyValue};",
+    "  Sqlstr:='Select {Columns} From {TableSql} Where {KeyWhere};",
     ConnectionPrologueMark,
     "  Fadoqry.Sql.text:=Sqlstr;",
     "  Fadoqry.Open;",
@@ -188,17 +199,17 @@ constexpr const char* KeyMethods[] = {
     "  Fadoqry.Close;",
     ExceptionEpilogueMark,
 
-    "Function TBLL{TableId}.DeleteModel{KeyBy}({KeyRef}:{KeyType}):Boolean;",
+    "Function TBLL{TableId}.DeleteModel{KeyBy}({KeyParameters}):Boolean;",
     "Var Sqlstr:string;",
     "Begin",
-    "Sqlstr:='Delete  From {TableSql} Where {KeySql}='+{KeyValue};",
+    "Sqlstr:='Delete  From {TableSql} Where {KeyWhere};",
     ConnectionPrologueMark,
     "  Fadoqry.Sql.text:=Sqlstr;",
     "  Result:=Fadoqry.ExecSql>0;",
     "  Fadoqry.Close;",
     ExceptionEpilogueMark,
 
-    "Function TBLL{TableId}.Update{KeyBy}({KeyRef}:{KeyType};Value:TModel{TableId}):Boolean;",
+    "Function TBLL{TableId}.Update{KeyBy}({KeyParameters};Value:TModel{TableId}):Boolean;",
     "Var Sqlstr:string;",
     "Begin",
     "  Sqlstr:='Update {TableSql} Set ';",

@@ -80,12 +80,26 @@ QString GetSqlValueExpr(quint8 code, const QString& K) {
     return Fill(expression, {{"Key", K}});
 }
 
+QList<const TDField*> KeyColumns(const TDTable& table, const TDField* key) {
+    const QList<TDField*>& primaryKey = table.PrimaryKey();
+    if (!primaryKey.isEmpty() && primaryKey.first() == key)
+        return {primaryKey.begin(), primaryKey.end()};
+    return {key};
+}
+
+QStringList KeySignature(const TDTable& table, const TDField* key) {
+    QStringList types;
+    for (const TDField* column : KeyColumns(table, key))
+        types << GetPasTypeName(*column);
+    return types;
+}
+
 QString KeyFunctionSuffix(const TDTable& table, const TDField* key) {
-    const QString type = GetPasTypeName(*key);
+    const QStringList signature = KeySignature(table, key);
     for (const TDField* earlier : table.KeyFields()) {
         if (earlier == key)
             return {};
-        if (GetPasTypeName(*earlier) == type)
+        if (KeySignature(table, earlier) == signature)
             return QStringLiteral("By") + key->Ident();
     }
     return {};

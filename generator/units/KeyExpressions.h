@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vorlan {
 
@@ -20,10 +22,17 @@ QString GetPasTypeName(const TDField& key);
 // value is the SQL text of the argument.
 QString GetSqlValueExpr(quint8 code, const QString& K);
 
+// The columns whose values find a record by this key column: the whole primary key, in key order,
+// for its first column; the column alone for any other key column (an identity beside the key).
+QList<const TDField*> KeyColumns(const TDTable& table, const TDField* key);
+
+// The parameter types of the key functions of this key column, one per column of its key.
+QStringList KeySignature(const TDTable& table, const TDField* key);
+
 // What the logic unit's functions of this key column are named after: empty for the first key
-// column of its parameter type (plain overloads Exists, GetModel, ...), "By" + the column's
-// identifier for a later one whose parameter type an earlier key column has, so that no two
-// overloads share a signature (ExistsByEmailAddressID).
+// whose parameter types no earlier key has (plain overloads Exists, GetModel, ...), "By" + the
+// column's identifier for a later one with the same parameter types as an earlier key, so that no
+// two overloads share a signature (ExistsByEmailAddressID).
 QString KeyFunctionSuffix(const TDTable& table, const TDField* key);
 
 } // namespace vorlan

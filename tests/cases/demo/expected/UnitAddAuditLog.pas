@@ -15,6 +15,7 @@ type
     BtnCancel:TButton;
     Procedure OnAddClick(Sender:Tobject);
     Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
 
   private
   {PrivateFunction}
@@ -38,7 +39,7 @@ Begin
   Model.Action.value:=lbledtAction.Text;
   Model.UserName.value:=lbledtUserName.Text;
   Model.Detail.value:=lbledtDetail.Text;
-  Model.At.Value:=pickAt.DateTime;
+  if pickAt.Checked then Model.At.Value:=pickAt.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
   finally
@@ -49,6 +50,11 @@ End;
 Procedure TFormAddAuditLog.OnCancelClick(Sender:Tobject);
 Begin
   Self.Close;
+End;
+Procedure TFormAddAuditLog.FormShow(Sender:Tobject);
+Begin
+  pickAt.DateTime:=Now;
+  pickAt.Checked:=False;
 End;
 
 end.

@@ -14,7 +14,7 @@ object FormAddCustomers: TFormAddCustomers
   Position = poScreenCenter
   PixelsPerInch = 96
   TextHeight = 13
-  
+  OnShow = FormShow
     object lbledtName: TLabeledEdit
     Left = 100
     Top = 6
@@ -58,6 +58,8 @@ object FormAddCustomers: TFormAddCustomers
     Height = 21
     Date = 40712.974336446760000000
     Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
     TabOrder = 3
   end
 
@@ -77,6 +79,8 @@ object FormAddCustomers: TFormAddCustomers
     Height = 21
     Date = 40712.974336446760000000
     Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
     TabOrder = 4
   end
 

@@ -17,6 +17,7 @@ type
     BtnCancel:TButton;
     Procedure OnAddClick(Sender:Tobject);
     Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
 
   private
   {PrivateFunction}
@@ -40,8 +41,8 @@ Begin
   Model.Phone.value:=lbledtPhone.Text;
   Model.Email.value:=lbledtEmail.Text;
   Model.IsVip.value:=lbledtIsVip.Text;
-  Model.Birthday.Value:=pickBirthday.DateTime;
-  Model.CreatedAt.Value:=pickCreatedAt.DateTime;
+  if pickBirthday.Checked then Model.Birthday.Value:=pickBirthday.DateTime;
+  if pickCreatedAt.Checked then Model.CreatedAt.Value:=pickCreatedAt.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
   finally
@@ -52,6 +53,13 @@ End;
 Procedure TFormAddCustomers.OnCancelClick(Sender:Tobject);
 Begin
   Self.Close;
+End;
+Procedure TFormAddCustomers.FormShow(Sender:Tobject);
+Begin
+  pickBirthday.DateTime:=Now;
+  pickBirthday.Checked:=False;
+  pickCreatedAt.DateTime:=Now;
+  pickCreatedAt.Checked:=False;
 End;
 
 end.

@@ -14,7 +14,7 @@ object FormAddEmployees: TFormAddEmployees
   Position = poScreenCenter
   PixelsPerInch = 96
   TextHeight = 13
-  
+  OnShow = FormShow
     object lbledtName: TLabeledEdit
     Left = 100
     Top = 6
@@ -34,6 +34,8 @@ object FormAddEmployees: TFormAddEmployees
     Height = 21
     Date = 40712.974336446760000000
     Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
     TabOrder = 1
   end
 

@@ -15,6 +15,7 @@ type
     BtnCancel:TButton;
     Procedure OnAddClick(Sender:Tobject);
     Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
 
   private
   {PrivateFunction}
@@ -41,7 +42,7 @@ Begin
   Model.Salary.value:=lbledtSalary.Text;
   Model.ShiftStart.value:=lbledtShiftStart.Text;
   Model.Notes.value:=lbledtNotes.Text;
-  Model.HireDate.Value:=pickHireDate.DateTime;
+  if pickHireDate.Checked then Model.HireDate.Value:=pickHireDate.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
   finally
@@ -52,6 +53,11 @@ End;
 Procedure TFormAddEmployees.OnCancelClick(Sender:Tobject);
 Begin
   Self.Close;
+End;
+Procedure TFormAddEmployees.FormShow(Sender:Tobject);
+Begin
+  pickHireDate.DateTime:=Now;
+  pickHireDate.Checked:=False;
 End;
 
 end.

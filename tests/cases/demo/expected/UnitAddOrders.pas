@@ -15,6 +15,7 @@ type
     BtnCancel:TButton;
     Procedure OnAddClick(Sender:Tobject);
     Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
 
   private
   {PrivateFunction}
@@ -38,7 +39,7 @@ Begin
   Model.Total.value:=lbledtTotal.Text;
   Model.Status.value:=lbledtStatus.Text;
   Model.Remark.value:=lbledtRemark.Text;
-  Model.OrderDate.Value:=pickOrderDate.DateTime;
+  if pickOrderDate.Checked then Model.OrderDate.Value:=pickOrderDate.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
   finally
@@ -49,6 +50,11 @@ End;
 Procedure TFormAddOrders.OnCancelClick(Sender:Tobject);
 Begin
   Self.Close;
+End;
+Procedure TFormAddOrders.FormShow(Sender:Tobject);
+Begin
+  pickOrderDate.DateTime:=Now;
+  pickOrderDate.Checked:=False;
 End;
 
 end.

@@ -38,7 +38,8 @@ Begin
   if lbledtAction.Modified then Model.Action.value:=lbledtAction.Text;
   if lbledtUserName.Modified then Model.UserName.value:=lbledtUserName.Text;
   if lbledtDetail.Modified then Model.Detail.value:=lbledtDetail.Text;
-  if pickAt.DateTime<>ShownAt then Model.At.Value:=pickAt.DateTime;
+  if not pickAt.Checked then Model.At.Value:=Null
+  else if Model.At.IsNull or (pickAt.DateTime<>ShownAt) then Model.At.Value:=pickAt.DateTime;
   if LogID<>0 then begin 
   if Bll.Update(LogID,Model) then 
   Self.ModalResult:=Mrok; end;
@@ -61,7 +62,8 @@ Begin
   lbledtUserName.Modified:=False;
   lbledtDetail.Text:=VarToStr(Model.Detail.Value);
   lbledtDetail.Modified:=False;
-  if not Model.At.IsNull then pickAt.DateTime:=Model.At.Value;
+  if Model.At.IsNull then pickAt.DateTime:=Now else pickAt.DateTime:=Model.At.Value;
+  pickAt.Checked:=not Model.At.IsNull;
   ShownAt:=pickAt.DateTime;
 End;
 

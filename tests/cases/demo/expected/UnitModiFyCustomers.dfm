@@ -58,6 +58,8 @@ object FormModiFyCustomers: TFormModiFyCustomers
     Height = 21
     Date = 40712.974336446760000000
     Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
     TabOrder = 3
   end
 
@@ -77,6 +79,8 @@ object FormModiFyCustomers: TFormModiFyCustomers
     Height = 21
     Date = 40712.974336446760000000
     Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
     TabOrder = 4
   end
 

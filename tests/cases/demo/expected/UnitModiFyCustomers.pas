@@ -41,8 +41,10 @@ Begin
   if lbledtPhone.Modified then Model.Phone.value:=lbledtPhone.Text;
   if lbledtEmail.Modified then Model.Email.value:=lbledtEmail.Text;
   if lbledtIsVip.Modified then Model.IsVip.value:=lbledtIsVip.Text;
-  if pickBirthday.DateTime<>ShownBirthday then Model.Birthday.Value:=pickBirthday.DateTime;
-  if pickCreatedAt.DateTime<>ShownCreatedAt then Model.CreatedAt.Value:=pickCreatedAt.DateTime;
+  if not pickBirthday.Checked then Model.Birthday.Value:=Null
+  else if Model.Birthday.IsNull or (pickBirthday.DateTime<>ShownBirthday) then Model.Birthday.Value:=pickBirthday.DateTime;
+  if not pickCreatedAt.Checked then Model.CreatedAt.Value:=Null
+  else if Model.CreatedAt.IsNull or (pickCreatedAt.DateTime<>ShownCreatedAt) then Model.CreatedAt.Value:=pickCreatedAt.DateTime;
   if CustomerID>0 then begin 
   if Bll.Update(CustomerID,Model) then 
   Self.ModalResult:=Mrok; end;
@@ -65,9 +67,11 @@ Begin
   lbledtEmail.Modified:=False;
   lbledtIsVip.Text:=VarToStr(Model.IsVip.Value);
   lbledtIsVip.Modified:=False;
-  if not Model.Birthday.IsNull then pickBirthday.DateTime:=Model.Birthday.Value;
+  if Model.Birthday.IsNull then pickBirthday.DateTime:=Now else pickBirthday.DateTime:=Model.Birthday.Value;
+  pickBirthday.Checked:=not Model.Birthday.IsNull;
   ShownBirthday:=pickBirthday.DateTime;
-  if not Model.CreatedAt.IsNull then pickCreatedAt.DateTime:=Model.CreatedAt.Value;
+  if Model.CreatedAt.IsNull then pickCreatedAt.DateTime:=Now else pickCreatedAt.DateTime:=Model.CreatedAt.Value;
+  pickCreatedAt.Checked:=not Model.CreatedAt.IsNull;
   ShownCreatedAt:=pickCreatedAt.DateTime;
 End;
 

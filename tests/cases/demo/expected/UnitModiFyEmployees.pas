@@ -38,7 +38,8 @@ Begin
   if lbledtSalary.Modified then Model.Salary.value:=lbledtSalary.Text;
   if lbledtShiftStart.Modified then Model.ShiftStart.value:=lbledtShiftStart.Text;
   if lbledtNotes.Modified then Model.Notes.value:=lbledtNotes.Text;
-  if pickHireDate.DateTime<>ShownHireDate then Model.HireDate.Value:=pickHireDate.DateTime;
+  if not pickHireDate.Checked then Model.HireDate.Value:=Null
+  else if Model.HireDate.IsNull or (pickHireDate.DateTime<>ShownHireDate) then Model.HireDate.Value:=pickHireDate.DateTime;
   if EmployeeNo<>'' then begin 
   if Bll.Update(EmployeeNo,Model) then 
   Self.ModalResult:=Mrok; end;
@@ -61,7 +62,8 @@ Begin
   lbledtShiftStart.Modified:=False;
   lbledtNotes.Text:=VarToStr(Model.Notes.Value);
   lbledtNotes.Modified:=False;
-  if not Model.HireDate.IsNull then pickHireDate.DateTime:=Model.HireDate.Value;
+  if Model.HireDate.IsNull then pickHireDate.DateTime:=Now else pickHireDate.DateTime:=Model.HireDate.Value;
+  pickHireDate.Checked:=not Model.HireDate.IsNull;
   ShownHireDate:=pickHireDate.DateTime;
 End;
 

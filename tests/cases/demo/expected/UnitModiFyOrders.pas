@@ -38,7 +38,8 @@ Begin
   if lbledtTotal.Modified then Model.Total.value:=lbledtTotal.Text;
   if lbledtStatus.Modified then Model.Status.value:=lbledtStatus.Text;
   if lbledtRemark.Modified then Model.Remark.value:=lbledtRemark.Text;
-  if pickOrderDate.DateTime<>ShownOrderDate then Model.OrderDate.Value:=pickOrderDate.DateTime;
+  if not pickOrderDate.Checked then Model.OrderDate.Value:=Null
+  else if Model.OrderDate.IsNull or (pickOrderDate.DateTime<>ShownOrderDate) then Model.OrderDate.Value:=pickOrderDate.DateTime;
   if OrderID>0 then begin 
   if Bll.Update(OrderID,Model) then 
   Self.ModalResult:=Mrok; end;
@@ -61,7 +62,8 @@ Begin
   lbledtStatus.Modified:=False;
   lbledtRemark.Text:=VarToStr(Model.Remark.Value);
   lbledtRemark.Modified:=False;
-  if not Model.OrderDate.IsNull then pickOrderDate.DateTime:=Model.OrderDate.Value;
+  if Model.OrderDate.IsNull then pickOrderDate.DateTime:=Now else pickOrderDate.DateTime:=Model.OrderDate.Value;
+  pickOrderDate.Checked:=not Model.OrderDate.IsNull;
   ShownOrderDate:=pickOrderDate.DateTime;
 End;
 

@@ -15,6 +15,7 @@ type
     BtnCancel:TButton;
     Procedure OnAddClick(Sender:Tobject);
     Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
 
   private
   {PrivateFunction}
@@ -38,7 +39,7 @@ Begin
   Model.Database_Version.value:=lbledtDatabase_Version.Text;
   Model.Value_2.value:=lbledtValue_2.Text;
   Model.Model_2.value:=lbledtModel_2.Text;
-  Model.&End.Value:=pickEnd.DateTime;
+  if pickEnd.Checked then Model.&End.Value:=pickEnd.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
   finally
@@ -49,6 +50,11 @@ End;
 Procedure TFormAddOrder_Details.OnCancelClick(Sender:Tobject);
 Begin
   Self.Close;
+End;
+Procedure TFormAddOrder_Details.FormShow(Sender:Tobject);
+Begin
+  pickEnd.DateTime:=Now;
+  pickEnd.Checked:=False;
 End;
 
 end.

@@ -14,7 +14,7 @@ object FormAddPerson_EmailAddress: TFormAddPerson_EmailAddress
   Position = poScreenCenter
   PixelsPerInch = 96
   TextHeight = 13
-  
+  OnShow = FormShow
     object lbledtBusinessEntityID: TLabeledEdit
     Left = 100
     Top = 6
@@ -46,6 +46,8 @@ object FormAddPerson_EmailAddress: TFormAddPerson_EmailAddress
     Height = 21
     Date = 40712.974336446760000000
     Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
     TabOrder = 2
   end
 

@@ -13,6 +13,7 @@ type
     BtnCancel:TButton;
     Procedure OnAddClick(Sender:Tobject);
     Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
 
   private
   {PrivateFunction}
@@ -34,7 +35,7 @@ Begin
   try
   Model.BusinessEntityID.value:=lbledtBusinessEntityID.Text;
   Model.EmailAddress.value:=lbledtEmailAddress.Text;
-  Model.ModifiedDate.Value:=pickModifiedDate.DateTime;
+  if pickModifiedDate.Checked then Model.ModifiedDate.Value:=pickModifiedDate.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
   finally
@@ -45,6 +46,11 @@ End;
 Procedure TFormAddPerson_EmailAddress.OnCancelClick(Sender:Tobject);
 Begin
   Self.Close;
+End;
+Procedure TFormAddPerson_EmailAddress.FormShow(Sender:Tobject);
+Begin
+  pickModifiedDate.DateTime:=Now;
+  pickModifiedDate.Checked:=False;
 End;
 
 end.

@@ -14,7 +14,7 @@ object FormAddSales_Orders: TFormAddSales_Orders
   Position = poScreenCenter
   PixelsPerInch = 96
   TextHeight = 13
-  
+  OnShow = FormShow
     object lbledtOrder_No: TLabeledEdit
     Left = 100
     Top = 6
@@ -58,6 +58,8 @@ object FormAddSales_Orders: TFormAddSales_Orders
     Height = 21
     Date = 40712.974336446760000000
     Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
     TabOrder = 3
   end
 

@@ -14,6 +14,7 @@ type
     BtnCancel:TButton;
     Procedure OnAddClick(Sender:Tobject);
     Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
 
   private
   {PrivateFunction}
@@ -36,7 +37,7 @@ Begin
   Model.Order_No.value:=lbledtOrder_No.Text;
   Model.Item.value:=lbledtItem.Text;
   Model.item_2.value:=lbledtitem_2.Text;
-  Model.Due_Date.Value:=pickDue_Date.DateTime;
+  if pickDue_Date.Checked then Model.Due_Date.Value:=pickDue_Date.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
   finally
@@ -47,6 +48,11 @@ End;
 Procedure TFormAddSales_Orders.OnCancelClick(Sender:Tobject);
 Begin
   Self.Close;
+End;
+Procedure TFormAddSales_Orders.FormShow(Sender:Tobject);
+Begin
+  pickDue_Date.DateTime:=Now;
+  pickDue_Date.Checked:=False;
 End;
 
 end.

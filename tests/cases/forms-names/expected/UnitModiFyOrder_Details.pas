@@ -38,7 +38,8 @@ Begin
   if lbledtDatabase_Version.Modified then Model.Database_Version.value:=lbledtDatabase_Version.Text;
   if lbledtValue_2.Modified then Model.Value_2.value:=lbledtValue_2.Text;
   if lbledtModel_2.Modified then Model.Model_2.value:=lbledtModel_2.Text;
-  if pickEnd.DateTime<>ShownEnd then Model.&End.Value:=pickEnd.DateTime;
+  if not pickEnd.Checked then Model.&End.Value:=Null
+  else if Model.&End.IsNull or (pickEnd.DateTime<>ShownEnd) then Model.&End.Value:=pickEnd.DateTime;
   if ID>0 then begin 
   if Bll.Update(ID,Model) then 
   Self.ModalResult:=Mrok; end;
@@ -61,7 +62,8 @@ Begin
   lbledtValue_2.Modified:=False;
   lbledtModel_2.Text:=VarToStr(Model.Model_2.Value);
   lbledtModel_2.Modified:=False;
-  if not Model.&End.IsNull then pickEnd.DateTime:=Model.&End.Value;
+  if Model.&End.IsNull then pickEnd.DateTime:=Now else pickEnd.DateTime:=Model.&End.Value;
+  pickEnd.Checked:=not Model.&End.IsNull;
   ShownEnd:=pickEnd.DateTime;
 End;
 

@@ -46,6 +46,8 @@ object FormModiFyPerson_EmailAddress: TFormModiFyPerson_EmailAddress
     Height = 21
     Date = 40712.974336446760000000
     Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
     TabOrder = 2
   end
 

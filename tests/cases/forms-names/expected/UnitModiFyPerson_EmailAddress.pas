@@ -35,7 +35,8 @@ Begin
   try
   if lbledtBusinessEntityID.Modified then Model.BusinessEntityID.value:=lbledtBusinessEntityID.Text;
   if lbledtEmailAddress.Modified then Model.EmailAddress.value:=lbledtEmailAddress.Text;
-  if pickModifiedDate.DateTime<>ShownModifiedDate then Model.ModifiedDate.Value:=pickModifiedDate.DateTime;
+  if not pickModifiedDate.Checked then Model.ModifiedDate.Value:=Null
+  else if Model.ModifiedDate.IsNull or (pickModifiedDate.DateTime<>ShownModifiedDate) then Model.ModifiedDate.Value:=pickModifiedDate.DateTime;
   if EmailAddressID>0 then begin 
   if Bll.UpdateByEmailAddressID(EmailAddressID,Model) then 
   Self.ModalResult:=Mrok; end 
@@ -57,7 +58,8 @@ Begin
   lbledtBusinessEntityID.Modified:=False;
   lbledtEmailAddress.Text:=VarToStr(Model.EmailAddress.Value);
   lbledtEmailAddress.Modified:=False;
-  if not Model.ModifiedDate.IsNull then pickModifiedDate.DateTime:=Model.ModifiedDate.Value;
+  if Model.ModifiedDate.IsNull then pickModifiedDate.DateTime:=Now else pickModifiedDate.DateTime:=Model.ModifiedDate.Value;
+  pickModifiedDate.Checked:=not Model.ModifiedDate.IsNull;
   ShownModifiedDate:=pickModifiedDate.DateTime;
 End;
 

@@ -58,6 +58,8 @@ object FormModiFySales_Orders: TFormModiFySales_Orders
     Height = 21
     Date = 40712.974336446760000000
     Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
     TabOrder = 3
   end
 

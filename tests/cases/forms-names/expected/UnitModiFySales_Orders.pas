@@ -36,7 +36,8 @@ Begin
   if lbledtOrder_No.Modified then Model.Order_No.value:=lbledtOrder_No.Text;
   if lbledtItem.Modified then Model.Item.value:=lbledtItem.Text;
   if lbledtitem_2.Modified then Model.item_2.value:=lbledtitem_2.Text;
-  if pickDue_Date.DateTime<>ShownDue_Date then Model.Due_Date.Value:=pickDue_Date.DateTime;
+  if not pickDue_Date.Checked then Model.Due_Date.Value:=Null
+  else if Model.Due_Date.IsNull or (pickDue_Date.DateTime<>ShownDue_Date) then Model.Due_Date.Value:=pickDue_Date.DateTime;
   if Order_No<>0 then begin 
   if Bll.Update(Order_No,Model) then 
   Self.ModalResult:=Mrok; end;
@@ -57,7 +58,8 @@ Begin
   lbledtItem.Modified:=False;
   lbledtitem_2.Text:=VarToStr(Model.item_2.Value);
   lbledtitem_2.Modified:=False;
-  if not Model.Due_Date.IsNull then pickDue_Date.DateTime:=Model.Due_Date.Value;
+  if Model.Due_Date.IsNull then pickDue_Date.DateTime:=Now else pickDue_Date.DateTime:=Model.Due_Date.Value;
+  pickDue_Date.Checked:=not Model.Due_Date.IsNull;
   ShownDue_Date:=pickDue_Date.DateTime;
 End;
 

@@ -14,7 +14,7 @@ object FormAddLog: TFormAddLog
   Position = poScreenCenter
   PixelsPerInch = 96
   TextHeight = 13
-  
+  OnShow = FormShow
     object lbledtMsg: TLabeledEdit
     Left = 100
     Top = 6
@@ -34,6 +34,8 @@ object FormAddLog: TFormAddLog
     Height = 21
     Date = 40712.974336446760000000
     Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
     TabOrder = 1
   end
 

@@ -12,6 +12,7 @@ type
     BtnCancel:TButton;
     Procedure OnAddClick(Sender:Tobject);
     Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
 
   private
   {PrivateFunction}
@@ -32,7 +33,7 @@ Begin
   Bll:=TbllLog.Create(DataModule1.Con1);
   try
   Model.Msg.value:=lbledtMsg.Text;
-  Model.LoggedAt.Value:=pickLoggedAt.DateTime;
+  if pickLoggedAt.Checked then Model.LoggedAt.Value:=pickLoggedAt.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
   finally
@@ -43,6 +44,11 @@ End;
 Procedure TFormAddLog.OnCancelClick(Sender:Tobject);
 Begin
   Self.Close;
+End;
+Procedure TFormAddLog.FormShow(Sender:Tobject);
+Begin
+  pickLoggedAt.DateTime:=Now;
+  pickLoggedAt.Checked:=False;
 End;
 
 end.

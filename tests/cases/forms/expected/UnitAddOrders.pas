@@ -12,6 +12,7 @@ type
     BtnCancel:TButton;
     Procedure OnAddClick(Sender:Tobject);
     Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
 
   private
   {PrivateFunction}
@@ -35,7 +36,7 @@ Begin
   CreateGuid(Guid);
   Model.UID.value:=GuidTostring(Guid);
   Model.Total.value:=lbledtTotal.Text;
-  Model.CreatedAt.Value:=pickCreatedAt.DateTime;
+  if pickCreatedAt.Checked then Model.CreatedAt.Value:=pickCreatedAt.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
   finally
@@ -46,6 +47,11 @@ End;
 Procedure TFormAddOrders.OnCancelClick(Sender:Tobject);
 Begin
   Self.Close;
+End;
+Procedure TFormAddOrders.FormShow(Sender:Tobject);
+Begin
+  pickCreatedAt.DateTime:=Now;
+  pickCreatedAt.Checked:=False;
 End;
 
 end.

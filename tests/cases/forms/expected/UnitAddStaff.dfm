@@ -14,7 +14,7 @@ object FormAddStaff: TFormAddStaff
   Position = poScreenCenter
   PixelsPerInch = 96
   TextHeight = 13
-  
+  OnShow = FormShow
     object lbledtCode: TLabeledEdit
     Left = 100
     Top = 6
@@ -34,6 +34,8 @@ object FormAddStaff: TFormAddStaff
     Height = 21
     Date = 40712.974336446760000000
     Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
     TabOrder = 1
   end
 
@@ -101,6 +103,8 @@ object FormAddStaff: TFormAddStaff
     Height = 21
     Date = 40712.974336446760000000
     Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
     TabOrder = 6
   end
 

@@ -18,6 +18,7 @@ type
     BtnCancel:TButton;
     Procedure OnAddClick(Sender:Tobject);
     Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
 
   private
   {PrivateFunction}
@@ -45,8 +46,8 @@ Begin
   Model.ShiftStart.value:=lbledtShiftStart.Text;
   Model.Dept.value:=lbledtDept.Text;
   Model.Phone.value:=lbledtPhone.Text;
-  Model.BirthDay.Value:=pickBirthDay.DateTime;
-  Model.Hired.Value:=pickHired.DateTime;
+  if pickBirthDay.Checked then Model.BirthDay.Value:=pickBirthDay.DateTime;
+  if pickHired.Checked then Model.Hired.Value:=pickHired.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
   finally
@@ -57,6 +58,13 @@ End;
 Procedure TFormAddStaff.OnCancelClick(Sender:Tobject);
 Begin
   Self.Close;
+End;
+Procedure TFormAddStaff.FormShow(Sender:Tobject);
+Begin
+  pickBirthDay.DateTime:=Now;
+  pickBirthDay.Checked:=False;
+  pickHired.DateTime:=Now;
+  pickHired.Checked:=False;
 End;
 
 end.

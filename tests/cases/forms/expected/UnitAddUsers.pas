@@ -13,6 +13,7 @@ type
     BtnCancel:TButton;
     Procedure OnAddClick(Sender:Tobject);
     Procedure OnCancelClick(Sender:Tobject);
+    Procedure FormShow(Sender:Tobject);
 
   private
   {PrivateFunction}
@@ -34,7 +35,7 @@ Begin
   try
   Model.Name.value:=lbledtName.Text;
   Model.Age.value:=lbledtAge.Text;
-  Model.Birthday.Value:=pickBirthday.DateTime;
+  if pickBirthday.Checked then Model.Birthday.Value:=pickBirthday.DateTime;
   if Bll.add(Model) then 
   Self.ModalResult:=Mrok;
   finally
@@ -45,6 +46,11 @@ End;
 Procedure TFormAddUsers.OnCancelClick(Sender:Tobject);
 Begin
   Self.Close;
+End;
+Procedure TFormAddUsers.FormShow(Sender:Tobject);
+Begin
+  pickBirthday.DateTime:=Now;
+  pickBirthday.Checked:=False;
 End;
 
 end.

@@ -31,7 +31,8 @@ Begin
   Bll:=TbllLog.Create(DataModule1.Con1);
   try
   if lbledtMsg.Modified then Model.Msg.value:=lbledtMsg.Text;
-  if pickLoggedAt.DateTime<>ShownLoggedAt then Model.LoggedAt.Value:=pickLoggedAt.DateTime;
+  if not pickLoggedAt.Checked then Model.LoggedAt.Value:=Null
+  else if Model.LoggedAt.IsNull or (pickLoggedAt.DateTime<>ShownLoggedAt) then Model.LoggedAt.Value:=pickLoggedAt.DateTime;
   finally
   Bll.Free;
   end;
@@ -45,7 +46,8 @@ Begin
   if Model=nil then exit;
   lbledtMsg.Text:=VarToStr(Model.Msg.Value);
   lbledtMsg.Modified:=False;
-  if not Model.LoggedAt.IsNull then pickLoggedAt.DateTime:=Model.LoggedAt.Value;
+  if Model.LoggedAt.IsNull then pickLoggedAt.DateTime:=Now else pickLoggedAt.DateTime:=Model.LoggedAt.Value;
+  pickLoggedAt.Checked:=not Model.LoggedAt.IsNull;
   ShownLoggedAt:=pickLoggedAt.DateTime;
 End;
 

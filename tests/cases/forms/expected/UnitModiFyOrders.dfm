@@ -34,6 +34,8 @@ object FormModiFyOrders: TFormModiFyOrders
     Height = 21
     Date = 40712.974336446760000000
     Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
     TabOrder = 1
   end
 

@@ -33,7 +33,8 @@ Begin
   Bll:=TbllOrders.Create(DataModule1.Con1);
   try
   if lbledtTotal.Modified then Model.Total.value:=lbledtTotal.Text;
-  if pickCreatedAt.DateTime<>ShownCreatedAt then Model.CreatedAt.Value:=pickCreatedAt.DateTime;
+  if not pickCreatedAt.Checked then Model.CreatedAt.Value:=Null
+  else if Model.CreatedAt.IsNull or (pickCreatedAt.DateTime<>ShownCreatedAt) then Model.CreatedAt.Value:=pickCreatedAt.DateTime;
   if ID>0 then begin 
   if Bll.Update(ID,Model) then 
   Self.ModalResult:=Mrok; end 
@@ -53,7 +54,8 @@ Begin
   if Model=nil then exit;
   lbledtTotal.Text:=VarToStr(Model.Total.Value);
   lbledtTotal.Modified:=False;
-  if not Model.CreatedAt.IsNull then pickCreatedAt.DateTime:=Model.CreatedAt.Value;
+  if Model.CreatedAt.IsNull then pickCreatedAt.DateTime:=Now else pickCreatedAt.DateTime:=Model.CreatedAt.Value;
+  pickCreatedAt.Checked:=not Model.CreatedAt.IsNull;
   ShownCreatedAt:=pickCreatedAt.DateTime;
 End;
 

@@ -34,6 +34,8 @@ object FormModiFyStaff: TFormModiFyStaff
     Height = 21
     Date = 40712.974336446760000000
     Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
     TabOrder = 1
   end
 
@@ -101,6 +103,8 @@ object FormModiFyStaff: TFormModiFyStaff
     Height = 21
     Date = 40712.974336446760000000
     Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
     TabOrder = 6
   end
 

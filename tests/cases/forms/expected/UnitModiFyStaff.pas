@@ -43,8 +43,10 @@ Begin
   if lbledtShiftStart.Modified then Model.ShiftStart.value:=lbledtShiftStart.Text;
   if lbledtDept.Modified then Model.Dept.value:=lbledtDept.Text;
   if lbledtPhone.Modified then Model.Phone.value:=lbledtPhone.Text;
-  if pickBirthDay.DateTime<>ShownBirthDay then Model.BirthDay.Value:=pickBirthDay.DateTime;
-  if pickHired.DateTime<>ShownHired then Model.Hired.Value:=pickHired.DateTime;
+  if not pickBirthDay.Checked then Model.BirthDay.Value:=Null
+  else if Model.BirthDay.IsNull or (pickBirthDay.DateTime<>ShownBirthDay) then Model.BirthDay.Value:=pickBirthDay.DateTime;
+  if not pickHired.Checked then Model.Hired.Value:=Null
+  else if Model.Hired.IsNull or (pickHired.DateTime<>ShownHired) then Model.Hired.Value:=pickHired.DateTime;
   if UID<>'' then begin 
   if Bll.Update(UID,Model) then 
   Self.ModalResult:=Mrok; end;
@@ -69,9 +71,11 @@ Begin
   lbledtDept.Modified:=False;
   lbledtPhone.Text:=VarToStr(Model.Phone.Value);
   lbledtPhone.Modified:=False;
-  if not Model.BirthDay.IsNull then pickBirthDay.DateTime:=Model.BirthDay.Value;
+  if Model.BirthDay.IsNull then pickBirthDay.DateTime:=Now else pickBirthDay.DateTime:=Model.BirthDay.Value;
+  pickBirthDay.Checked:=not Model.BirthDay.IsNull;
   ShownBirthDay:=pickBirthDay.DateTime;
-  if not Model.Hired.IsNull then pickHired.DateTime:=Model.Hired.Value;
+  if Model.Hired.IsNull then pickHired.DateTime:=Now else pickHired.DateTime:=Model.Hired.Value;
+  pickHired.Checked:=not Model.Hired.IsNull;
   ShownHired:=pickHired.DateTime;
 End;
 

@@ -34,7 +34,8 @@ Begin
   try
   if lbledtName.Modified then Model.Name.value:=lbledtName.Text;
   if lbledtAge.Modified then Model.Age.value:=lbledtAge.Text;
-  if pickBirthday.DateTime<>ShownBirthday then Model.Birthday.Value:=pickBirthday.DateTime;
+  if not pickBirthday.Checked then Model.Birthday.Value:=Null
+  else if Model.Birthday.IsNull or (pickBirthday.DateTime<>ShownBirthday) then Model.Birthday.Value:=pickBirthday.DateTime;
   if ID>0 then begin 
   if Bll.Update(ID,Model) then 
   Self.ModalResult:=Mrok; end;
@@ -53,7 +54,8 @@ Begin
   lbledtName.Modified:=False;
   lbledtAge.Text:=VarToStr(Model.Age.Value);
   lbledtAge.Modified:=False;
-  if not Model.Birthday.IsNull then pickBirthday.DateTime:=Model.Birthday.Value;
+  if Model.Birthday.IsNull then pickBirthday.DateTime:=Now else pickBirthday.DateTime:=Model.Birthday.Value;
+  pickBirthday.Checked:=not Model.Birthday.IsNull;
   ShownBirthday:=pickBirthday.DateTime;
 End;
 

@@ -65,10 +65,13 @@ GeneratedFiles TDTable::MakeDemo() {
             FqryMaker->SetguidField(key);
             break;
         case FieldType::ftAutoInc:
-            // An identity that opens a primary key of several columns stands for that key.
-            if (KeyColumns(*this, key).size() > 1) {
-                FModiMaker->SetguidField(key);
-                FqryMaker->SetguidField(key);
+            // An identity inside a primary key of several columns: the forms find a record by that
+            // key, which the key's first column stands for.
+            if (PrimaryKey().size() > 1 && PrimaryKey().contains(key)) {
+                if (PrimaryKey().first() == key) {
+                    FModiMaker->SetguidField(key);
+                    FqryMaker->SetguidField(key);
+                }
             } else {
                 FModiMaker->SetKeyField(key);
                 FqryMaker->SetKeyField(key);

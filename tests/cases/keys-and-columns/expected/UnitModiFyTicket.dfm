@@ -1,0 +1,103 @@
+object FormModiFyTicket: TFormModiFyTicket
+  Left = 0
+  Top = 0
+  Caption = 'ModiFyTicket'
+  ClientHeight = 122
+  ClientWidth = 600
+  Color = clBtnFace
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'Tahoma'
+  Font.Style = []
+  OldCreateOrder = False
+  Position = poScreenCenter
+  PixelsPerInch = 96
+  TextHeight = 13
+  OnShow = FormShow
+    object lbledtStatus: TLabeledEdit
+    Left = 100
+    Top = 6
+    Width = 156
+    Height = 21
+    EditLabel.Width = 61
+    EditLabel.Height = 13
+    EditLabel.Caption = 'Status'
+    LabelPosition = lpLeft
+    TabOrder = 0
+  end
+
+  object pickOpened: TDateTimePicker
+    Left = 356
+    Top = 6
+    Width = 106
+    Height = 21
+    Date = 40712.974336446760000000
+    Time = 40712.974336446760000000
+    TabOrder = 1
+  end
+
+  object lblOpened: TLabel
+    Left = 256
+    Top = 8
+    Width = 100
+    Height = 13
+    Alignment = taRightJustify
+    Caption = 'Opened'
+  end
+
+  object pickClosed: TDateTimePicker
+    Left = 100
+    Top = 32
+    Width = 106
+    Height = 21
+    Date = 40712.974336446760000000
+    Time = 40712.974336446760000000
+    ShowCheckbox = True
+    Checked = False
+    TabOrder = 2
+  end
+
+  object lblClosed: TLabel
+    Left = 0
+    Top = 34
+    Width = 100
+    Height = 13
+    Alignment = taRightJustify
+    Caption = 'Closed'
+  end
+
+  object lbledtPriority: TLabeledEdit
+    Left = 356
+    Top = 32
+    Width = 156
+    Height = 21
+    EditLabel.Width = 61
+    EditLabel.Height = 13
+    EditLabel.Caption = 'Priority'
+    LabelPosition = lpLeft
+    TabOrder = 3
+  end
+
+  object BtnSave: TButton
+    Left = 60
+    Top = 82
+    Width = 72
+    Height = 25
+    Caption = #20445#23384
+    TabOrder = 4
+    Onclick=OnSaveClick
+  end
+
+  object BtnCancel: TButton
+    Left = 152
+    Top = 82
+    Width = 72
+    Height = 25
+    Caption = #21462#28040
+    TabOrder = 5
+    Onclick=OnCancelClick
+  end
+
+
+end

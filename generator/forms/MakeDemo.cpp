@@ -1,8 +1,8 @@
 #include "forms/AddDemoMaker.h"
-#include "forms/ByteColumns.h"
 #include "forms/DataModuleTemplates.h"
 #include "forms/ModiDemoMaker.h"
 #include "forms/QryDemoMaker.h"
+#include "model/ColumnRoles.h"
 #include "model/FieldType.h"
 #include "model/Table_Model.h"
 #include "text/TemplateText.h"
@@ -25,34 +25,24 @@ GeneratedFiles TDTable::MakeDemo() {
     }
 
     for (const TDField* field : Fields()) {
-        if (HoldsBytes(field->Dtype())) {
-            // The grid only: no edit can show or take bytes.
-            FqryMaker->AddLabelEdit(*field);
+        const bool date = field->Dtype() == FieldType::ftDate || field->Dtype() == FieldType::ftDateTime;
+        // Bytes are no text and what the server fills is not entered: the grid only. Identity and
+        // GUID columns are in no form.
+        const bool entered = HasFormControl(*field);
+        if (!entered && !HoldsBytes(field->Dtype()) && !field->Computed())
             continue;
-        }
-        if (field->Computed()) {
-            // The server fills it: shown and searched in the query form, never edited.
-            if (field->Dtype() == FieldType::ftDate || field->Dtype() == FieldType::ftDateTime)
-                FqryMaker->AddDateTime(*field);
-            else
-                FqryMaker->AddLabelEdit(*field);
-            continue;
-        }
-        switch (field->Dtype()) {
-        case FieldType::ftAutoInc:
-        case FieldType::ftGuid:
-            break;
-        case FieldType::ftDate:
-        case FieldType::ftDateTime:
-            FAddMaker->AddDateTime(*field);
-            FModiMaker->AddDateTime(*field);
+        if (date) {
+            if (entered) {
+                FAddMaker->AddDateTime(*field);
+                FModiMaker->AddDateTime(*field);
+            }
             FqryMaker->AddDateTime(*field);
-            break;
-        default:
-            FAddMaker->AddLabelEdit(*field);
-            FModiMaker->AddLabelEdit(*field);
+        } else {
+            if (entered) {
+                FAddMaker->AddLabelEdit(*field);
+                FModiMaker->AddLabelEdit(*field);
+            }
             FqryMaker->AddLabelEdit(*field);
-            break;
         }
     }
 

@@ -1,10 +1,10 @@
 #include "forms/QryDemoMaker.h"
 
-#include "forms/ByteColumns.h"
 #include "forms/ControlSnippets.h"
 #include "forms/DfmString.h"
 #include "forms/FormKeys.h"
 #include "forms/QueryFormTemplates.h"
+#include "model/ColumnRoles.h"
 #include "text/NameForms.h"
 #include "text/TemplateText.h"
 #include "units/KeyExpressions.h"

@@ -1,3 +1,4 @@
+#include "model/ColumnRoles.h"
 #include "model/FieldType.h"
 #include "model/Table_Model.h"
 #include "text/NameForms.h"
@@ -24,8 +25,11 @@ class BllUnitWriter {
         : FTable(table), FFields(table.Fields()), FTableSql(NameForms::TableSql(table)),
           FTableText(NameForms::TableText(table)) {
         FColumns.reserve(FFields.size());
-        for (const TDField* field : FFields)
+        for (const TDField* field : FFields) {
             FColumns.push_back(NamesOf(field));
+            FWritesNothing = FWritesNothing && FilledByServer(*field);
+            FFormsEnterNothing = FFormsEnterNothing && !HasFormControl(*field);
+        }
     }
 
     QString Text() {
@@ -68,6 +72,7 @@ class BllUnitWriter {
         FKeyBy = KeyFunctionSuffix(FTable, key);
         FKeyParameters.clear();
         FKeyWhere.clear();
+        FKeyArguments.clear();
         for (const TDField* column : KeyColumns(FTable, key)) {
             const QString ref = NameForms::Ref(*column);
             const QString type = GetPasTypeName(*column);
@@ -78,14 +83,16 @@ class BllUnitWriter {
             if (!FKeyParameters.isEmpty()) {
                 FKeyParameters += QLatin1String(KeyParameterSeparator);
                 FKeyWhere += QLatin1String(KeyTestSeparator);
+                FKeyArguments += QLatin1String(KeyArgumentSeparator);
             }
             FillInto(FKeyParameters, KeyParameter, values);
             FillInto(FKeyWhere, KeyTest, values);
+            FillInto(FKeyArguments, KeyArgument, values);
         }
     }
 
     // The template values, with the current column and key.
-    std::array<Placeholder, 10> Values(const ColumnNames* column = nullptr) const {
+    std::array<Placeholder, 11> Values(const ColumnNames* column = nullptr) const {
         return {{{"TableId", FTable.Ident()},
                  {"TableSql", FTableSql},
                  {"TableText", FTableText},
@@ -95,7 +102,8 @@ class BllUnitWriter {
                  {"KeySql", FKeySql},
                  {"KeyBy", FKeyBy},
                  {"KeyParameters", FKeyParameters},
-                 {"KeyWhere", FKeyWhere}}};
+                 {"KeyWhere", FKeyWhere},
+                 {"KeyArguments", FKeyArguments}}};
     }
 
     void Append(std::span<const char* const> lines) {
@@ -118,6 +126,12 @@ class BllUnitWriter {
                 AppendPerColumn(DeleteListOrColumn);
             else if (text == UpdateAssignmentsMark)
                 AppendUpdateAssignments();
+            else if (text == AddListsEndMark)
+                Append(FFormsEnterNothing ? std::span<const char* const>(AddListsEndOrDefaultValues)
+                                          : std::span<const char* const>(AddListsEnd));
+            else if (text == UpdateMethodMark)
+                Append(FWritesNothing ? std::span<const char* const>(UpdateNothing)
+                                      : std::span<const char* const>(UpdateMethod));
             else if (text.find(ColumnsMark) != std::string_view::npos)
                 AppendColumnList(text);
             else {
@@ -148,7 +162,7 @@ class BllUnitWriter {
             if (!shared[j]) {
                 FillInto(FText, GetModelValue, values);
             } else {
-                std::array<Placeholder, 11> placed;
+                std::array<Placeholder, 12> placed;
                 std::copy(values.begin(), values.end(), placed.begin());
                 const QString place = QString::number(j);
                 placed.back() = {"ColumnPlace", place};
@@ -214,7 +228,11 @@ class BllUnitWriter {
     std::vector<ColumnNames> FColumns;
     const QString FTableSql, FTableText;
     // The key whose methods are being written: see SetKey.
-    QString FKeySql, FKeyBy, FKeyParameters, FKeyWhere;
+    QString FKeySql, FKeyBy, FKeyParameters, FKeyWhere, FKeyArguments;
+    // Every column is filled by the server (Update has nothing to write); no column is entered on
+    // the forms (Add with nothing assigned inserts the server's values).
+    bool FWritesNothing = true;
+    bool FFormsEnterNothing = true;
     QString FText;
 };
 } // namespace

@@ -24,6 +24,10 @@ constexpr const char* AddColumnsMark = "{AddColumns}";
 constexpr const char* GetModelValuesMark = "{GetModelValues}";
 constexpr const char* DeleteListColumnsMark = "{DeleteListColumns}";
 constexpr const char* DeleteListOrColumnsMark = "{DeleteListOrColumns}";
+// Update: UpdateMethod, or UpdateNothing for a table without a column to write.
+constexpr const char* UpdateMethodMark = "{UpdateMethod}";
+// The end of Add's lists: AddListsEnd, or AddListsEndOrDefaultValues.
+constexpr const char* AddListsEndMark = "{AddListsEnd}";
 // One assignment per column the server does not fill.
 constexpr const char* UpdateAssignmentsMark = "{UpdateAssignments}";
 constexpr const char* ColumnsMark = "{Columns}";
@@ -68,12 +72,14 @@ constexpr const char* UpdateLead = "  Sqlstr:=Sqlstr+";
 constexpr const char* UpdateAssignment = "  '{ColumnSql}='+Value.{ColumnRef}.ValueToString+','+";
 constexpr const char* UpdateWhere = " Where {KeyWhere};";
 
-// The parts of {KeyParameters} and {KeyWhere}, one per key column, with {KeyType} its parameter
-// type and {KeyValue} its SQL value expression.
+// The parts of {KeyParameters}, {KeyWhere} and {KeyArguments}, one per key column, with {KeyType} its
+// parameter type and {KeyValue} its SQL value expression.
 constexpr const char* KeyParameter = "{KeyRef}:{KeyType}";
 constexpr const char* KeyParameterSeparator = ";";
 constexpr const char* KeyTest = "{KeySql}='+{KeyValue}";
 constexpr const char* KeyTestSeparator = "+' and ";
+constexpr const char* KeyArgument = "{KeyRef}";
+constexpr const char* KeyArgumentSeparator = ",";
 
 constexpr const char* InterfaceHead[] = {
     "Unit BLL{TableId};",
@@ -149,11 +155,7 @@ constexpr const char* Add[] = {
     "  Result:=False;",
     "  with value do begin",
     AddColumnsMark,
-    "    If Not Valued then Exit;",
-    "    Delete(Sqlstr,Length(Sqlstr),1);",
-    "    Sqlstr:=Sqlstr+')';",
-    "    Delete(values,Length(values),1);",
-    "    values:=values+')';",
+    AddListsEndMark,
     "  End;",
     "  If FadoConnection.Connected=False then ",
     "  FadoConnection.Connected:=True;",
@@ -162,6 +164,26 @@ constexpr const char* Add[] = {
     "  try",
     "  Result:=Fadoqry.ExecSQL>0;",
     ExceptionEpilogueMark,
+};
+
+// The end of Add's column and value lists: with no field assigned, Add inserts nothing.
+constexpr const char* AddListsEnd[] = {
+    "    If Not Valued then Exit;", "    Delete(Sqlstr,Length(Sqlstr),1);",
+    "    Sqlstr:=Sqlstr+')';",      "    Delete(values,Length(values),1);",
+    "    values:=values+')';",
+};
+// The same for a table whose forms enter no column (identity, GUID, bytes, computed): with no
+// field assigned, every column takes what the server gives it.
+constexpr const char* AddListsEndOrDefaultValues[] = {
+    "    If Not Valued then begin",
+    "    Sqlstr:='Insert into {TableSql} default values';",
+    "    values:='';",
+    "    end else begin",
+    "    Delete(Sqlstr,Length(Sqlstr),1);",
+    "    Sqlstr:=Sqlstr+')';",
+    "    Delete(values,Length(values),1);",
+    "    values:=values+')';",
+    "    end;",
 };
 
 constexpr const char* AddColumn[] = {
@@ -209,6 +231,10 @@ constexpr const char* KeyMethods[] = {
     "  Fadoqry.Close;",
     ExceptionEpilogueMark,
 
+    UpdateMethodMark,
+};
+
+constexpr const char* UpdateMethod[] = {
     "Function TBLL{TableId}.Update{KeyBy}({KeyParameters};Value:TModel{TableId}):Boolean;",
     "Var Sqlstr:string;",
     "Begin",
@@ -219,6 +245,14 @@ constexpr const char* KeyMethods[] = {
     "  Result:=Fadoqry.ExecSql>0;",
     "  Fadoqry.Close;",
     ExceptionEpilogueMark,
+};
+// A table whose every column the server fills: nothing to write, the record is as saved when it is
+// there. {KeyArguments}: the key's parameters, passed on in key order.
+constexpr const char* UpdateNothing[] = {
+    "Function TBLL{TableId}.Update{KeyBy}({KeyParameters};Value:TModel{TableId}):Boolean;",
+    "Begin",
+    "  Result:=Exists{KeyBy}({KeyArguments});",
+    "End;",
 };
 
 constexpr const char* GetModelValue =

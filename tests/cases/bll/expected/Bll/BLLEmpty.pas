@@ -53,11 +53,15 @@ Begin
   Valued:=False;
   Result:=False;
   with value do begin
-    If Not Valued then Exit;
+    If Not Valued then begin
+    Sqlstr:='Insert into Empty default values';
+    values:='';
+    end else begin
     Delete(Sqlstr,Length(Sqlstr),1);
     Sqlstr:=Sqlstr+')';
     Delete(values,Length(values),1);
     values:=values+')';
+    end;
   End;
   If FadoConnection.Connected=False then 
   FadoConnection.Connected:=True;

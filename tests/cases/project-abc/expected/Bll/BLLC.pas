@@ -61,11 +61,15 @@ Begin
     Sqlstr:=Sqlstr+'ID,';
     Valued:=True;
     values:=values+ID.ValueToString+',';  end;
-    If Not Valued then Exit;
+    If Not Valued then begin
+    Sqlstr:='Insert into C default values';
+    values:='';
+    end else begin
     Delete(Sqlstr,Length(Sqlstr),1);
     Sqlstr:=Sqlstr+')';
     Delete(values,Length(values),1);
     values:=values+')';
+    end;
   End;
   If FadoConnection.Connected=False then 
   FadoConnection.Connected:=True;
@@ -129,19 +133,8 @@ Sqlstr:='Delete  From C Where ID='+InttoStr(ID);
   end;
 End;
 Function TBLLC.Update(ID:Integer;Value:TModelC):Boolean;
-Var Sqlstr:string;
 Begin
-  Sqlstr:='Update C Set ';
-  try
-  If FadoConnection.Connected=False then 
-  FadoConnection.Connected:=True;
-  Fadoqry.Close;
-  Fadoqry.Sql.text:=Sqlstr;
-  Result:=Fadoqry.ExecSql>0;
-  Fadoqry.Close;
-  except
-  On e:exception do raise exception.Create(e.message);
-  end;
+  Result:=Exists(ID);
 End;
 Procedure TBLLC.GetDataSet(strWhere:string;Qry:Tadoquery);
 Var Sqlstr:string;

@@ -61,11 +61,15 @@ Begin
     Sqlstr:=Sqlstr+'ID,';
     Valued:=True;
     values:=values+ID.ValueToString+',';  end;
-    If Not Valued then Exit;
+    If Not Valued then begin
+    Sqlstr:='Insert into 客户 default values';
+    values:='';
+    end else begin
     Delete(Sqlstr,Length(Sqlstr),1);
     Sqlstr:=Sqlstr+')';
     Delete(values,Length(values),1);
     values:=values+')';
+    end;
   End;
   If FadoConnection.Connected=False then 
   FadoConnection.Connected:=True;
@@ -129,19 +133,8 @@ Sqlstr:='Delete  From 客户 Where ID='+InttoStr(ID);
   end;
 End;
 Function TBLL客户.Update(ID:Integer;Value:TModel客户):Boolean;
-Var Sqlstr:string;
 Begin
-  Sqlstr:='Update 客户 Set ';
-  try
-  If FadoConnection.Connected=False then 
-  FadoConnection.Connected:=True;
-  Fadoqry.Close;
-  Fadoqry.Sql.text:=Sqlstr;
-  Result:=Fadoqry.ExecSql>0;
-  Fadoqry.Close;
-  except
-  On e:exception do raise exception.Create(e.message);
-  end;
+  Result:=Exists(ID);
 End;
 Procedure TBLL客户.GetDataSet(strWhere:string;Qry:Tadoquery);
 Var Sqlstr:string;

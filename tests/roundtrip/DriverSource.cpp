@@ -1,6 +1,7 @@
 #include "roundtrip/DriverSource.h"
 
 #include "model/Table_Model.h"
+#include "roundtrip/AsciiIdentifiers.h"
 #include "text/NameForms.h"
 
 #include <QRegularExpression>
@@ -33,8 +34,10 @@ QString Inputs(const TablePlan& plan, const std::optional<UserValue> ColumnPlan:
             continue;
         const ColumnTrip& trip = plan.columns[i];
         const std::optional<UserValue>& value = trip.plan.*which;
-        if (value && !value->input.isEmpty())
-            inputs << Literal(trip.field->Ident() + u'=' + (i == column ? replaced : value->input));
+        // The replaced text is typed even when empty: the edit may hold an earlier attempt's.
+        if (value && (!value->input.isEmpty() || i == column))
+            inputs << Literal(AsciiIdentifier(trip.field->Ident()) + u'=' +
+                              (i == column ? replaced : value->input));
     }
     return u'[' + inputs.join(QStringLiteral(", ")) + u']';
 }
@@ -44,23 +47,33 @@ QString TooLong(const ColumnTrip& trip) {
     return QString(trip.column->declared.length + 1, u'x');
 }
 
-// Casts the query's key field to the type of the logic unit's key parameter, so that no overload
-// is chosen from a Variant.
-QString KeyArgument(const TablePlan& plan, const QString& query) {
-    const QString value = query + QStringLiteral(".FieldByName(") +
-                          Literal(plan.columns[plan.locate].field->FieldName()) + QStringLiteral(").Value");
-    return plan.deleteKeyType.compare(QLatin1String("Variant"), Qt::CaseInsensitive) == 0
-               ? value
-               : plan.deleteKeyType + u'(' + value + u')';
+// The query's key fields as the logic unit's key parameters, each cast to its parameter's type so
+// that no overload is chosen from a Variant.
+QString KeyArguments(const TablePlan& plan, const QString& query) {
+    QStringList arguments;
+    for (qsizetype k = 0; k < plan.locate.size(); ++k) {
+        const QString& type = plan.keyTypes[k];
+        // A Variant converts to no date type; the field gives the date itself.
+        const bool date = type.startsWith(QLatin1String("TDate"), Qt::CaseInsensitive) ||
+                          type.compare(QLatin1String("TTime"), Qt::CaseInsensitive) == 0;
+        const QString value = query + QStringLiteral(".FieldByName(") +
+                              Literal(plan.columns[plan.locate[k]].field->FieldName()) + u')' +
+                              (date ? QStringLiteral(".AsDateTime") : QStringLiteral(".Value"));
+        arguments << (type.compare(QLatin1String("Variant"), Qt::CaseInsensitive) == 0
+                          ? value
+                          : type + u'(' + value + u')');
+    }
+    return arguments.join(QStringLiteral(", "));
 }
 
-void Trip(QString& out, const TablePlan& plan, bool mainForm) {
-    const QString id = plan.table->Ident();
+void Trip(QString& out, const TablePlan& plan) {
+    const QString id = AsciiIdentifier(plan.table->Ident());
     const QString query = QStringLiteral("FormQuery") + id;
     const QString rows = query + QStringLiteral(".AdoQuery1");
     const auto line = [&out](const QString& text) { out += text + u'\n'; };
-    const bool keyed = plan.locate >= 0 && !plan.deleteKeyType.isEmpty();
-    const QString search = plan.search >= 0 ? plan.columns[plan.search].field->Ident() : QString();
+    const bool keyed = !plan.locate.isEmpty();
+    const QString search =
+        plan.search >= 0 ? AsciiIdentifier(plan.columns[plan.search].field->Ident()) : QString();
     const auto typeSearch = [&](bool typed) {
         if (plan.search >= 0)
             line(QStringLiteral("  TypeInto(%1, %2, %3);")
@@ -69,15 +82,18 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
         line(QStringLiteral("  Click(%1, 'btnQuery');").arg(query));
         line(QStringLiteral("  ExpectMessages([]);"));
     };
-    const QString locateField =
-        plan.locate >= 0 ? Literal(plan.columns[plan.locate].field->FieldName()) : QString();
+    QStringList locateFields;
+    for (const int column : plan.locate)
+        locateFields << Literal(plan.columns[column].field->FieldName());
+    const QString locateField = u'[' + locateFields.join(QStringLiteral(", ")) + u']';
 
     line(QStringLiteral("procedure Trip%1;").arg(id));
-    line(QStringLiteral("var\n  Key, Seed: string;\n  Bll: TBLL%1;\n  Model: TModel%1;").arg(id));
+    line(QStringLiteral("var\n  Key, Seed, Other: string;\n  Bll: TBLL%1;\n  Model: TModel%1;").arg(id));
     line(QStringLiteral("begin"));
     line(QStringLiteral("  Seed := Step('start');"));
-    line(mainForm ? QStringLiteral("  Click(Form1, 'btn%1');").arg(id)
-                  : QStringLiteral("  %1.Show;").arg(query));
+    if (plan.sharedKey)
+        line(QStringLiteral("  Other := Step('other seed');"));
+    line(QStringLiteral("  Click(Form1, 'btn%1');").arg(id));
     // Refused saves first: the form's own check, then the server's; neither may change a row.
     if (plan.notANumber >= 0) {
         line(QStringLiteral("  FormUser.Expect('BtnAdd', %1);")
@@ -94,10 +110,28 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
         line(QStringLiteral("  ExpectMessageContaining('truncated');"));
         line(QStringLiteral("  Step('unchanged');"));
     }
+    if (plan.missing >= 0) {
+        line(QStringLiteral("  FormUser.Expect('BtnAdd', %1);")
+                 .arg(Inputs(plan, &ColumnPlan::add, -1, plan.missing, QString())));
+        line(QStringLiteral("  Click(%1, 'btnAdd');").arg(query));
+        line(QStringLiteral("  ExpectMessageContaining(%1);")
+                 .arg(Literal(QStringLiteral("Cannot insert the value NULL into column '%1'")
+                                  .arg(plan.columns[plan.missing].column->name))));
+        line(QStringLiteral("  Step('unchanged');"));
+    }
     line(QStringLiteral("  FormUser.Expect('BtnAdd', %1);").arg(Inputs(plan, &ColumnPlan::add)));
     line(QStringLiteral("  Click(%1, 'btnAdd');").arg(query));
-    line(QStringLiteral("  ExpectMessages(['Add succ']);"));
-    line(QStringLiteral("  Key := Step('added');"));
+    const bool addRefused = plan.unfilledKey >= 0;
+    if (addRefused) {
+        // The add leaves the key NULL, which the server refuses; the record is the one there before.
+        line(QStringLiteral("  ExpectMessageContaining(%1);")
+                 .arg(Literal(QStringLiteral("Cannot insert the value NULL into column '%1'")
+                                  .arg(plan.columns[plan.unfilledKey].column->name))));
+        line(QStringLiteral("  Key := Step('not added');"));
+    } else {
+        line(QStringLiteral("  ExpectMessages(['Add succ']);"));
+        line(QStringLiteral("  Key := Step('added');"));
+    }
     if (!keyed) {
         // No key: the modify button says so and opens nothing; the record goes with DeleteList.
         typeSearch(false);
@@ -112,7 +146,8 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
         for (const ColumnTrip& trip : plan.columns)
             if (trip.plan.add && trip.plan.add->stored)
                 line(QStringLiteral("    Model.%1.Value := %2.FieldByName(%3).Value;")
-                         .arg(NameForms::Ref(*trip.field), rows, Literal(trip.field->FieldName())));
+                         .arg(AsciiIdentifier(NameForms::Ref(*trip.field)), rows,
+                              Literal(trip.field->FieldName())));
         line(QStringLiteral("    if not Bll.DeleteList(Model) then raise "
                             "ERoundTripFailure.Create('DeleteList deleted no row');"));
         line(QStringLiteral("  finally\n    Bll.Free;\n    Model.Free;\n  end;"));
@@ -120,7 +155,7 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
         line(QStringLiteral("end;\n"));
         return;
     }
-    typeSearch(true);
+    typeSearch(!addRefused);
     line(QStringLiteral("  SelectRow(%1, %2, Key);").arg(rows, locateField));
     if (plan.modify >= 0) {
         line(QStringLiteral("  FormUser.Expect('BtnSave', %1);")
@@ -128,6 +163,25 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
         line(QStringLiteral("  Click(%1, 'btnModify');").arg(query));
         line(QStringLiteral("  ExpectMessages(['Modify succ']);"));
         line(QStringLiteral("  Step('modified');"));
+    }
+    if (plan.uncheck >= 0 && !addRefused) {
+        typeSearch(false);
+        line(QStringLiteral("  SelectRow(%1, %2, Key);").arg(rows, locateField));
+        line(QStringLiteral("  FormUser.Expect('BtnSave', [%1]);")
+                 .arg(Literal(AsciiIdentifier(plan.columns[plan.uncheck].field->Ident()) +
+                              QStringLiteral("=@"))));
+        line(QStringLiteral("  Click(%1, 'btnModify');").arg(query));
+        line(QStringLiteral("  ExpectMessages(['Modify succ']);"));
+        line(QStringLiteral("  Step('unchecked');"));
+    }
+    if (plan.modify < 0) {
+        // Nothing to change: saving the record as shown succeeds and writes nothing new.
+        line(QStringLiteral("  FormUser.Expect('BtnSave', []);"));
+        line(QStringLiteral("  Click(%1, 'btnModify');").arg(query));
+        line(QStringLiteral("  ExpectMessages(['Modify succ']);"));
+        line(QStringLiteral("  Step('saved');"));
+    }
+    if (plan.modify >= 0 && !addRefused) {
         line(QStringLiteral("  if Seed <> '' then\n  begin"));
         typeSearch(false);
         line(QStringLiteral("  SelectRow(%1, %2, Seed);").arg(rows, locateField));
@@ -138,49 +192,36 @@ void Trip(QString& out, const TablePlan& plan, bool mainForm) {
         line(QStringLiteral("  Step('modified seed');"));
         line(QStringLiteral("  end;"));
     }
+    if (plan.sharedKey) {
+        // The query form's delete takes the chosen row only, not the others of its first key value.
+        typeSearch(false);
+        line(QStringLiteral("  SelectRow(%1, %2, Other);").arg(rows, locateField));
+        line(QStringLiteral("  Click(%1, 'btnDelete');").arg(query));
+        line(QStringLiteral("  ExpectOneMessage;"));
+        line(QStringLiteral("  Step('deleted other seed');"));
+    }
     typeSearch(false);
     line(QStringLiteral("  SelectRow(%1, %2, Key);").arg(rows, locateField));
     line(QStringLiteral("  Bll := TBLL%1.Create(DataModule1.Con1);").arg(id));
     line(QStringLiteral("  try"));
     line(QStringLiteral("    if not Bll.DeleteModel(%1) then raise ERoundTripFailure.Create('DeleteModel "
                         "deleted no row');")
-             .arg(KeyArgument(plan, rows)));
+             .arg(KeyArguments(plan, rows)));
     line(QStringLiteral("  finally\n    Bll.Free;\n  end;"));
     line(QStringLiteral("  Step('deleted');"));
     line(QStringLiteral("end;\n"));
 }
 } // namespace
 
-ProjectParts PartsOfProject(const QString& projectText, const QStringList& uncompiled) {
+ProjectParts PartsOfProject(const QString& projectText) {
     ProjectParts parts;
     static const QRegularExpression unitLine(QStringLiteral(R"(^\s*(\S+) in ')"));
     static const QRegularExpression formLine(QStringLiteral(R"(^\s*Application\.CreateForm\(.*\);)"));
-    // Free Pascal takes identifiers of ASCII letters only; a character the code page lacks is "?".
-    const auto compilable = [&uncompiled](const QString& line) {
-        for (const QString& name : uncompiled)
-            if (line.contains(name + u' ', Qt::CaseInsensitive) ||
-                line.contains(name + u',', Qt::CaseInsensitive))
-                return false;
-        return std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x80 && c != u'?'; });
-    };
-    bool usesUncompilable = false;
     for (const QString& line : projectText.split(QStringLiteral("\r\n"))) {
-        if (const QRegularExpressionMatch unit = unitLine.match(line); unit.hasMatch()) {
-            if (compilable(unit.captured(1) + u' '))
-                parts.units << unit.captured(1);
-            else
-                usesUncompilable = true;
-        } else if (formLine.match(line).hasMatch() && compilable(line)) {
+        if (const QRegularExpressionMatch unit = unitLine.match(line); unit.hasMatch())
+            parts.units << unit.captured(1);
+        else if (formLine.match(line).hasMatch())
             parts.createForms << line.trimmed();
-        }
-    }
-    parts.mainForm = !usesUncompilable;
-    if (!parts.mainForm) {
-        parts.units.removeIf([](const QString& unit) {
-            return unit.compare(QLatin1String("MainUnit"), Qt::CaseInsensitive) == 0;
-        });
-        parts.createForms.removeIf(
-            [](const QString& line) { return line.contains(QLatin1String("TForm1,")); });
     }
     return parts;
 }
@@ -193,7 +234,7 @@ QString DriverSource(const ProjectParts& parts, const QList<TablePlan>& plans) {
     out += QStringLiteral(";\n\n");
     for (const TablePlan& plan : plans)
         if (plan.skipped.isEmpty())
-            Trip(out, plan, parts.mainForm);
+            Trip(out, plan);
     out += QStringLiteral("begin\n  UseUserLocale;\n  Application.Initialize;\n");
     for (const QString& line : parts.createForms) {
         out += QStringLiteral("  ") + line + u'\n';
@@ -204,7 +245,7 @@ QString DriverSource(const ProjectParts& parts, const QList<TablePlan>& plans) {
     out += QStringLiteral("  FormUser := TFormUser.Create;\n");
     for (const TablePlan& plan : plans)
         if (plan.skipped.isEmpty())
-            out += QStringLiteral("  RunTable(Trip%1);\n").arg(plan.table->Ident());
+            out += QStringLiteral("  RunTable(Trip%1);\n").arg(AsciiIdentifier(plan.table->Ident()));
     out += QStringLiteral("  FormUser.Free;\n  WriteLn('done');\nend.\n");
     return out;
 }

@@ -14,13 +14,10 @@ struct ProjectParts {
     QStringList units;
     // The project's Application.CreateForm lines, in order.
     QStringList createForms;
-    // Whether the main form is among them (it is not when a table's unit cannot be compiled).
-    bool mainForm = false;
 };
 
-// The project file's units and forms, leaving out the units Free Pascal cannot compile (those named
-// in uncompiled, and any name not in ASCII) and, when it uses any of them, the main form.
-ProjectParts PartsOfProject(const QString& projectText, const QStringList& uncompiled);
+// The project file's units and forms (its identifiers as the compiled copies spell them).
+ProjectParts PartsOfProject(const QString& projectText);
 
 // The round-trip program (UTF-8 Object Pascal): it creates every form as the project does, points
 // the data module at the server, then plays the user on each planned table.

@@ -1,10 +1,10 @@
 #include "roundtrip/RoundTrip.h"
 
-#include "compile/FpcIdentifiers.h"
 #include "compile/FpcRun.h"
 #include "compile/PascalCopies.h"
 #include "model/Table_Model.h"
 #include "model/VorlanError.h"
+#include "roundtrip/AsciiIdentifiers.h"
 #include "roundtrip/DriverSource.h"
 #include "roundtrip/SnapshotFixture.h"
 #include "roundtrip/TableRows.h"
@@ -53,6 +53,19 @@ const tds::FixtureTable* ServedTable(const tds::FixtureDatabase& database, const
     return database.Table(schema, table.Name());
 }
 
+// A name of the table (its own, its schema's or a column's) that code page 936 cannot write, or
+// none.
+QString NameOutsideCodePage(const TDTable& table) {
+    static const tds::CodePage codePage(936);
+    QStringList names{table.Name(), table.Schema()};
+    for (const TDField* field : table.Fields())
+        names << field->FieldName();
+    for (const QString& name : names)
+        if (codePage.Narrow(name) != name)
+            return name;
+    return QString();
+}
+
 // Runs vorlan-gen, throwing its output when it fails.
 void Generate(const RoundTripOptions& options, const QStringList& arguments) {
     const FpcResult result = RunProgram(options.vorlanGen, arguments);
@@ -70,8 +83,12 @@ struct TableState {
     std::optional<QString> failure;
 };
 
+// The values of the row's key columns, each after a unit separator (0x1F) but the first.
 QString LocateText(const TablePlan& plan, const Row& row) {
-    return plan.locate >= 0 && row[plan.locate] ? *row[plan.locate] : QString();
+    QStringList values;
+    for (const int column : plan.locate)
+        values << row[column].value_or(QString());
+    return values.join(QChar(0x1F));
 }
 
 // Checks a step of the table against the rows now there; returns the reply to the program.
@@ -89,15 +106,37 @@ QString CheckStep(const QString& step, TableState& state, tds::OdbcConnection& r
         state.seedRow = now.isEmpty() ? -1 : 0;
         if (state.seedRow >= 0)
             value = LocateText(plan, now[state.seedRow]);
+    } else if (step == QLatin1String("other seed")) {
+        // The second row that is there before, sharing the first key column.
+        if (now.size() < 2)
+            fault = QStringLiteral("no second row is there before");
+        else
+            value = LocateText(plan, now[1]);
     } else if (step == QLatin1String("added")) {
         fault = RowChecks::Added(state.rows, now, plan);
         state.newRow = int(now.size()) - 1;
         // The record is found by its key, or without one by its place among the rows.
         if (fault.isEmpty())
-            value = plan.locate >= 0 ? LocateText(plan, now.back()) : QString::number(now.size());
+            value = !plan.locate.isEmpty() ? LocateText(plan, now.back()) : QString::number(now.size());
+    } else if (step == QLatin1String("not added")) {
+        // The add was refused: the record is the row there before.
+        fault = RowChecks::Unchanged(state.rows, now, plan);
+        state.newRow = state.seedRow;
+        if (fault.isEmpty() && state.seedRow < 0)
+            fault = QStringLiteral("no row is there before");
+        else if (fault.isEmpty())
+            value = LocateText(plan, now[state.seedRow]);
+    } else if (step == QLatin1String("deleted other seed")) {
+        fault = RowChecks::Deleted(state.rows, now, 1, plan);
+        if (state.newRow > 1)
+            --state.newRow;
     } else if (step == QLatin1String("modified")) {
         fault = RowChecks::Changed(state.rows, now, state.newRow, plan.modify,
                                    plan.columns[plan.modify].plan.modify->stored, plan);
+    } else if (step == QLatin1String("unchecked")) {
+        fault = RowChecks::Changed(state.rows, now, state.newRow, plan.uncheck, std::nullopt, plan);
+    } else if (step == QLatin1String("saved")) {
+        fault = RowChecks::Changed(state.rows, now, state.newRow, -1, std::nullopt, plan);
     } else if (step == QLatin1String("modified seed")) {
         fault = RowChecks::Changed(state.rows, now, state.seedRow, plan.modify,
                                    plan.columns[plan.modify].plan.modifyAgain->stored, plan);
@@ -214,27 +253,31 @@ bool RunRoundTrip(const RoundTripOptions& options, QTextStream& out) {
         model = Snapshot::Load(saved);
     }
 
-    // The plan of every table; tables Free Pascal cannot compile stay out of the program.
+    // The plan of every table.
     QList<TablePlan> plans;
-    QStringList uncompiled;
     QMap<const TDTable*, QString> skipped;
+    // Tables without columns, which SQL Server cannot hold: their units are compiled only.
+    QList<const TDTable*> columnless;
     for (const TDTable* table : model->Tables()) {
         const tds::FixtureTable* servedTable = ServedTable(*served, *table);
-        if (!FpcTakesIdentifiers(*table)) {
-            skipped.insert(table,
-                           QStringLiteral("Free Pascal takes no identifier with letters outside ASCII"));
-            for (const char* unit : {"DZModel", "BLL", "UnitAdd", "UnitModify", "UnitQuery", "TFormAdd",
-                                     "TFormModify", "TFormQuery"})
-                uncompiled << QLatin1String(unit) + table->Ident();
+        if (table->Fields().isEmpty()) {
+            columnless << table;
             continue;
         }
         if (!servedTable) {
-            skipped.insert(table, QStringLiteral("a server table has columns; it has none"));
+            skipped.insert(table, QStringLiteral("the server has no such table"));
+            continue;
+        }
+        if (const QString lacking = NameOutsideCodePage(*table); !lacking.isEmpty()) {
+            skipped.insert(table, QStringLiteral("the name %1 holds characters code page 936 lacks, which "
+                                                 "the generated text (code page 936) writes as \"?\": "
+                                                 "its SQL names no such object")
+                                      .arg(lacking));
             continue;
         }
         const QString bll = QString::fromLatin1(
             ReadFile(gen + QStringLiteral("/Bll/BLL") + table->Ident() + QStringLiteral(".pas")));
-        plans.append(PlanTable(*table, *servedTable, bll));
+        plans.append(PlanTable(*table, *servedTable, *served, bll));
         if (!plans.back().skipped.isEmpty())
             skipped.insert(table, plans.back().skipped);
     }
@@ -243,12 +286,15 @@ bool RunRoundTrip(const RoundTripOptions& options, QTextStream& out) {
     const QString src = work + QStringLiteral("/src");
     const QString units = work + QStringLiteral("/units");
     CopyPascalSourcesAsUtf8(gen, src);
+    UseAsciiIdentifiersInSources(src);
+    const QString forms = work + QStringLiteral("/forms");
+    CopyFormsWithAsciiIdentifiers(gen, forms);
     QDir().mkpath(units);
     const QStringList projects = QDir(gen).entryList({QStringLiteral("*.dpr")}, QDir::Files);
     if (projects.isEmpty())
         throw VorlanError(QStringLiteral("vorlan-gen wrote no project file"));
-    const ProjectParts parts =
-        PartsOfProject(tds::CodePage(936).Decode(ReadFile(gen + u'/' + projects.front())), uncompiled);
+    const ProjectParts parts = PartsOfProject(
+        WithAsciiIdentifiers(tds::CodePage(936).Decode(ReadFile(gen + u'/' + projects.front()))));
     QList<TableState> states;
     for (TablePlan& plan : plans)
         if (plan.skipped.isEmpty())
@@ -263,17 +309,19 @@ bool RunRoundTrip(const RoundTripOptions& options, QTextStream& out) {
                                        options.testsFolder + QStringLiteral("/roundtrip"), src,
                                        src + QStringLiteral("/model"), src + QStringLiteral("/bll")},
                                       units, {QStringLiteral("-FE") + units, QStringLiteral("-FcUTF8")});
+    QString compileFailure;
     if (!compiled.ran || compiled.exitCode != 0 || HasErrorLine(compiled.output)) {
         QStringList errors;
         for (const QString& line : compiled.output.split(u'\n'))
             if (line.contains(QLatin1String("Error:")) || line.contains(QLatin1String("Fatal:")))
                 errors << line.trimmed();
+        compileFailure =
+            QStringLiteral("the project does not compile: ") + errors.mid(0, 5).join(QStringLiteral("; "));
         for (TableState& state : states)
-            state.failure = QStringLiteral("the project does not compile: ") +
-                            errors.mid(0, 5).join(QStringLiteral("; "));
+            state.failure = compileFailure;
     } else {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("VORLAN_DFM_DIR"), gen);
+        environment.insert(QStringLiteral("VORLAN_DFM_DIR"), forms);
         environment.insert(QStringLiteral("VORLAN_ROUNDTRIP_CONNECTION"), connection);
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         tds::OdbcLogin login;
@@ -294,13 +342,25 @@ bool RunRoundTrip(const RoundTripOptions& options, QTextStream& out) {
             out << "skipped " << name << ": " << skipped.value(table) << '\n';
             continue;
         }
+        if (columnless.contains(table)) {
+            ++tried;
+            if (compileFailure.isEmpty()) {
+                ++passed;
+                out << "ok " << name << ": no columns; its units compile\n";
+            } else {
+                out << "FAIL " << name << ": " << compileFailure << '\n';
+            }
+            continue;
+        }
         for (const TableState& state : states) {
             if (state.plan->table != table)
                 continue;
             ++tried;
             if (state.failure && state.failure->isEmpty()) {
                 ++passed;
-                out << "ok " << name << '\n';
+                out << "ok " << name
+                    << (state.plan->note.isEmpty() ? QString() : QStringLiteral(": ") + state.plan->note)
+                    << '\n';
             } else {
                 out << "FAIL " << name << ": " << state.failure.value_or(QString()) << '\n';
             }

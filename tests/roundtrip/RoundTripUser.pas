@@ -23,7 +23,7 @@ type
   public
     constructor Create;
     destructor Destroy; override;
-    { Ident=text (an edit) or Ident=@ISO date (a picker), in order. }
+    { Ident=text (an edit), Ident=@ISO date (a picker) or Ident=@ (a picker unchecked), in order. }
     procedure Expect(const Button: string; const Plan: array of string);
     property Shown: Integer read FShown;
   end;
@@ -39,8 +39,9 @@ function Step(const Name: string): string;
 function Control(Form: TComponent; const Name: string): TComponent;
 procedure TypeInto(Form: TComponent; const Ident, Text: string);
 procedure Click(Form: TComponent; const Name: string);
-{ Moves the query's current row to the one whose key field holds KeyText; raises when none does. }
-procedure SelectRow(Query: TDataSet; const KeyField, KeyText: string);
+{ Moves the query's current row to the one whose key fields hold the values of KeyText, one per
+  field, separated by #31; raises when none does. }
+procedure SelectRow(Query: TDataSet; const KeyFields: array of string; const KeyText: string);
 { Moves the query's current row to the row of that number (from 1). }
 procedure SelectRowNumber(Query: TDataSet; const Number: string);
 { Raises unless exactly these messages were shown since the last call; clears them. }
@@ -104,7 +105,9 @@ procedure TypeInto(Form: TComponent; const Ident, Text: string);
 var
   Found: TComponent;
 begin
-  if Copy(Text, 1, 1) = '@' then
+  if Text = '@' then
+    UserUnchecks(Control(Form, 'pick' + Ident) as TDateTimePicker)
+  else if Copy(Text, 1, 1) = '@' then
   begin
     Found := Control(Form, 'pick' + Ident);
     UserPicks(Found as TDateTimePicker, IsoDate(Copy(Text, 2, MaxInt)));
@@ -154,17 +157,35 @@ begin
   end;
 end;
 
-procedure SelectRow(Query: TDataSet; const KeyField, KeyText: string);
+procedure SelectRow(Query: TDataSet; const KeyFields: array of string; const KeyText: string);
+var
+  Values: TStringList;
+  I: Integer;
+  Found: Boolean;
 begin
-  Query.First;
-  while not Query.EOF do
-  begin
-    if Holds(Query.FieldByName(KeyField), KeyText) then
-      Exit;
-    Query.Next;
+  Values := TStringList.Create;
+  try
+    Values.Delimiter := #31;
+    Values.StrictDelimiter := True;
+    Values.QuoteChar := #0;
+    Values.DelimitedText := KeyText;
+    if Values.Count <> Length(KeyFields) then
+      raise ERoundTripFailure.CreateFmt('%d key values for %d key fields', [Values.Count, Length(KeyFields)]);
+    Query.First;
+    while not Query.EOF do
+    begin
+      Found := True;
+      for I := 0 to High(KeyFields) do
+        Found := Found and Holds(Query.FieldByName(KeyFields[I]), Values[I]);
+      if Found then
+        Exit;
+      Query.Next;
+    end;
+    raise ERoundTripFailure.CreateFmt('the query form does not show the row of %s %s',
+      [KeyFields[0], StringReplace(KeyText, #31, ', ', [rfReplaceAll])]);
+  finally
+    Values.Free;
   end;
-  raise ERoundTripFailure.CreateFmt('the query form does not show the row of %s %s',
-    [KeyField, KeyText]);
 end;
 
 procedure SelectRowNumber(Query: TDataSet; const Number: string);

@@ -20,9 +20,10 @@ struct OrdersPlan {
                           {QStringLiteral("ShippedAt"), {tds::SqlType::DateTime}, false, true, {}}};
         plan.served = &served;
         for (const tds::FixtureColumn& column : served.columns)
-            plan.columns.append(
-                {nullptr, &column, PlanColumn(column, column.name == QLatin1String("ShippedAt"), false)});
-        plan.locate = 0;
+            plan.columns.append({nullptr, &column,
+                                 PlanColumn(column, column.name == QLatin1String("ShippedAt"), false),
+                                 std::nullopt});
+        plan.locate = {0};
         plan.modify = 1;
     }
 };
@@ -66,6 +67,60 @@ TEST(RowChecks, FindWhatAStepChangedBeyondWhatItMust) {
         {"exactly the row deleted", RowChecks::Deleted({seed, added}, {seed}, 1, plan), false},
         {"every row deleted", RowChecks::Deleted({seed, added}, {}, 1, plan), true},
         {"nothing changed without a key", RowChecks::Unchanged({seed, added}, {seed, added}, plan), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!c.fault.isEmpty(), c.found) << c.what << ": " << c.fault.toStdString();
+}
+
+// LineItem(ID identity, Price money, LineTotal computed, RowVer rowversion): the server fills the
+// last two; an UPDATE of a row gives it a new row version and leaves the computed value to the server.
+TEST(RowChecks, AnUpdateRenewsTheRowVersionOnlyOfTheRowChanged) {
+    tds::FixtureTable served;
+    served.name = QStringLiteral("LineItem");
+    served.primaryKey = {QStringLiteral("ID")};
+    served.columns = {{QStringLiteral("ID"), {tds::SqlType::Int}, true, false, {}},
+                      {QStringLiteral("Price"), {tds::SqlType::Money}, false, false, {}},
+                      {QStringLiteral("LineTotal"), {tds::SqlType::Money}, false, true, {}, true},
+                      {QStringLiteral("RowVer"), {tds::SqlType::Timestamp}, false, false, {}}};
+    TablePlan plan;
+    plan.served = &served;
+    for (const tds::FixtureColumn& column : served.columns)
+        plan.columns.append({nullptr, &column, PlanColumn(column, false, false), std::nullopt});
+    plan.locate = {0};
+    plan.modify = 1;
+    const Row seed{T("1"), T("1.0000"), T("1.0000"), T("0000000000000001")};
+    const Row added{T("2"), T("32.3800"), Null, T("0000000000000002")};
+    struct Case {
+        const char* what;
+        QString fault;
+        bool found;
+    };
+    const Case cases[] = {
+        {"a new version for the row changed",
+         RowChecks::Changed({seed, added}, {seed, {T("2"), T("1234.5000"), Null, T("0000000000000003")}}, 1,
+                            1, T("1234.5000"), plan),
+         false},
+        {"the version kept by an UPDATE",
+         RowChecks::Changed({seed, added}, {seed, {T("2"), T("1234.5000"), Null, added[3]}}, 1, 1,
+                            T("1234.5000"), plan),
+         true},
+        {"the computed value written",
+         RowChecks::Changed({seed, added},
+                            {seed, {T("2"), T("1234.5000"), T("0.0000"), T("0000000000000003")}}, 1, 1,
+                            T("1234.5000"), plan),
+         true},
+        {"another row's version renewed",
+         RowChecks::Changed({seed, added},
+                            {{T("1"), T("1.0000"), T("1.0000"), T("0000000000000004")},
+                             {T("2"), T("1234.5000"), Null, T("0000000000000003")}},
+                            1, 1, T("1234.5000"), plan),
+         true},
+        {"saved unchanged, with a new version",
+         RowChecks::Changed({seed, added}, {seed, {T("2"), T("32.3800"), Null, T("0000000000000003")}}, 1, -1,
+                            std::nullopt, plan),
+         false},
+        {"the computed value not compared after adding", RowChecks::Added({seed}, {seed, added}, plan),
+         false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(!c.fault.isEmpty(), c.found) << c.what << ": " << c.fault.toStdString();

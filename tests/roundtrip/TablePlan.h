@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vorlan {
 class TDField;
@@ -17,6 +18,8 @@ struct ColumnTrip {
     const TDField* field = nullptr;
     const tds::FixtureColumn* column = nullptr;
     ColumnPlan plan;
+    // What the column holds when an INSERT leaves it out and it has a default; none otherwise.
+    std::optional<std::optional<QString>> defaultStored;
 };
 
 // What the round trip of one table does, or why it is skipped.
@@ -25,9 +28,13 @@ struct TablePlan {
     const tds::FixtureTable* served = nullptr;
     // Not empty: the table is not round-tripped, for this reason.
     QString skipped;
+    // What a passing round trip could not do as usual, said after "ok"; empty when nothing.
+    QString note;
     QList<ColumnTrip> columns;
-    // The column whose value finds the record: the model's first key, else none.
-    int locate = -1;
+    // The columns whose values find the record, as DeleteModel takes them (the primary key's, in
+    // key order), and the Object Pascal type of each parameter; empty without a key.
+    QList<int> locate;
+    QStringList keyTypes;
     // The column searched for in the query form (typed value), or none.
     int search = -1;
     // The column changed in the modify form, or none.
@@ -36,12 +43,27 @@ struct TablePlan {
     // edit first gets text one character longer than the column (the server refuses it); or none.
     int notANumber = -1;
     int tooLong = -1;
-    // The Object Pascal type of the logic unit's DeleteModel parameter; empty without a key.
-    QString deleteKeyType;
+    // A NOT NULL column without a default whose edit is first left empty: the server refuses the
+    // NULL (515); or none.
+    int missing = -1;
+    // A date picker of a nullable column that the add form set: the modify form then unchecks it,
+    // which saves NULL; or none.
+    int uncheck = -1;
+    // A key column the add form gives no value and the server does not fill: the server refuses
+    // every add (515), and the record modified and deleted is the one there before; or none.
+    int unfilledKey = -1;
+    // The key has more than one column and its first one a value the user types: a second row
+    // that is there before shares that value with the record added, and one of the rows sharing
+    // it is deleted through the query form.
+    bool sharedKey = false;
 };
 
+// The server type of a column the model shows in a date picker.
+bool IsPickerType(tds::SqlType type);
+
 // Plans the round trip of a table of the generated project; bllText is its logic unit's text.
-TablePlan PlanTable(const TDTable& table, const tds::FixtureTable& served, const QString& bllText);
+TablePlan PlanTable(const TDTable& table, const tds::FixtureTable& served,
+                    const tds::FixtureDatabase& database, const QString& bllText);
 
 // The table's row as the round trip expects it after the add form saved: each column's value as
 // text, or none for NULL; columns the server fills are not compared (none).

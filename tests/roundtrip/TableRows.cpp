@@ -84,9 +84,24 @@ QString Changed(const Rows& before, const Rows& after, int row, int column,
     Rows expected = before;
     if (row < 0 || row >= expected.size())
         return QStringLiteral("no row to change");
-    expected[row][column] = value;
+    if (column >= 0)
+        expected[row][column] = value;
+    // The server renews a row's version and its period's start on every UPDATE of the row.
+    for (qsizetype c = 0; c < plan.columns.size() && row < after.size(); ++c) {
+        const tds::FixtureColumn& served = *plan.columns[c].column;
+        const bool version = served.declared.type == tds::SqlType::Timestamp;
+        if (!version && served.generatedAlways != tds::FixtureColumn::Generated::RowStart)
+            continue;
+        const std::optional<QString>& was = before[row][c];
+        const std::optional<QString>& now = after[row][c];
+        if (!now || (version ? now == was : (was && *now < *was)))
+            return QStringLiteral("after saving: %1 is %2, was %3")
+                .arg(ColumnName(plan, c), Shown(now), Shown(was));
+        expected[row][c] = now;
+    }
     if (const QString difference = RowsDifference(expected, after, plan); !difference.isEmpty())
-        return QStringLiteral("after changing %1: %2").arg(ColumnName(plan, column), difference);
+        return column < 0 ? QStringLiteral("after saving unchanged: ") + difference
+                          : QStringLiteral("after changing %1: %2").arg(ColumnName(plan, column), difference);
     return QString();
 }
 

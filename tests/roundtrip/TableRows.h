@@ -24,7 +24,9 @@ Rows ReadRows(tds::OdbcConnection& connection, const TablePlan& plan);
 namespace RowChecks {
 // One row more at the end, holding what the user entered; the others as they were.
 QString Added(const Rows& before, const Rows& after, const TablePlan& plan);
-// Only the value of column at the row changed, to value; every other one as it was.
+// Only the value of column at the row changed, to value (no column: none changed), besides what
+// the server renews on an UPDATE (a new row version, a later period start); every other one as it
+// was.
 QString Changed(const Rows& before, const Rows& after, int row, int column,
                 const std::optional<QString>& value, const TablePlan& plan);
 // Nothing changed.

@@ -137,12 +137,16 @@ bool Numeric(SqlType type) {
 }
 } // namespace
 
-ColumnPlan PlanColumn(const tds::FixtureColumn& column, bool picker, bool leaveEmpty) {
+ColumnPlan PlanColumn(const tds::FixtureColumn& column, bool picker, bool leaveEmpty,
+                      const std::optional<std::optional<QString>>& defaultStored) {
     ColumnPlan plan;
     if (column.identity)
         return plan;
+    // Left empty, the add form leaves the column to the server: its default, else NULL.
+    const UserValue empty{QString(), defaultStored.value_or(std::nullopt)};
     if (picker) {
-        plan.add = Picked(column.declared, AddDay);
+        // An unchecked picker of a nullable column; one of a NOT NULL column always holds a date.
+        plan.add = leaveEmpty && column.nullable ? empty : Picked(column.declared, AddDay);
         plan.modify = Picked(column.declared, ModifyDay);
         plan.modifyAgain = Picked(column.declared, AgainDay);
         return plan;
@@ -152,36 +156,38 @@ ColumnPlan PlanColumn(const tds::FixtureColumn& column, bool picker, bool leaveE
         return plan;
     plan.modify = typed.modify;
     plan.modifyAgain = typed.again;
-    // An empty edit of a number is NULL; of text, empty text.
-    if (leaveEmpty && column.nullable && Numeric(column.declared.type))
-        plan.add = UserValue{QString(), std::nullopt};
+    // An empty edit of a number is NULL; of text, empty text unless the column has a default.
+    if (leaveEmpty && (defaultStored || (column.nullable && Numeric(column.declared.type))))
+        plan.add = empty;
     else
         plan.add = typed.add;
     return plan;
 }
 
-std::optional<QString> SeedValue(const tds::FixtureColumn& column) {
-    if (column.identity || column.nullable)
+std::optional<QString> SeedValue(const tds::FixtureColumn& column, int variant) {
+    if (column.identity || column.declared.type == SqlType::Timestamp ||
+        column.generatedAlways != tds::FixtureColumn::Generated::No || (column.nullable && !column.computed))
         return std::nullopt;
+    const QString digit = QString::number(variant);
     switch (column.declared.type) {
     case SqlType::UniqueIdentifier:
-        return QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF");
+        return QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964F") + digit;
     case SqlType::Date:
     case SqlType::DateTime:
     case SqlType::SmallDateTime:
     case SqlType::DateTime2:
-        return QStringLiteral("1990-01-02T03:04:05");
+        return QStringLiteral("1990-01-0%1T03:04:05").arg(variant + 2);
     case SqlType::Char:
     case SqlType::VarChar:
     case SqlType::NChar:
     case SqlType::NVarChar:
-        return QStringLiteral("s");
+        return QString(QChar(u's' + variant));
     case SqlType::Binary:
     case SqlType::VarBinary:
     case SqlType::HierarchyId:
-        return QStringLiteral("0x58");
+        return QStringLiteral("0x5") + QString::number(8 + variant);
     default:
-        return QStringLiteral("1");
+        return QString::number(1 + variant);
     }
 }
 

@@ -27,12 +27,16 @@ struct ColumnPlan {
 
 // The values a user types for a column of this type: numbers with the locale's separators, dates
 // picked, text with quotes and characters outside code page 936, and, when the column may be left
-// empty (leaveEmpty), an empty edit. A key column not filled by the server gets a value no other row
-// has (seed distinguishes the record added from the one that was there).
-ColumnPlan PlanColumn(const tds::FixtureColumn& column, bool picker, bool leaveEmpty);
+// empty (leaveEmpty), an empty edit or an unchecked picker, which leaves the column its default
+// (defaultStored: the value it then holds) or NULL. A key column gets a value no row that is there
+// before has.
+ColumnPlan PlanColumn(const tds::FixtureColumn& column, bool picker, bool leaveEmpty,
+                      const std::optional<std::optional<QString>>& defaultStored = std::nullopt);
 
 // A value for the column of a row that is there before the round trip: NULL where it may be, a key
-// other than the one the user types otherwise; JSON text of the fixture's "rows".
-std::optional<QString> SeedValue(const tds::FixtureColumn& column);
+// other than the one the user types otherwise (and other than variant 0's for variant 1); none
+// for the columns the server fills, but a computed column's value, which only the fixture can
+// give; JSON text of the fixture's "rows".
+std::optional<QString> SeedValue(const tds::FixtureColumn& column, int variant = 0);
 
 } // namespace vorlan::roundtrip

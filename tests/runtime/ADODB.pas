@@ -2,7 +2,8 @@
   TADOConnection takes an OLE DB connection string and connects through the ODBC driver named by
   VORLAN_ODBC_DRIVER (FreeTDS when unset); TADOQuery is a data set that sends its SQL text as it
   is, in one batch as ADO does (no parameters parsed, no prepared statement, no key or index
-  lookups), and fetches every row when opened. Each statement commits on its own, as under ADO.
+  lookups), and fetches every row when opened; datetimeoffset and sql_variant columns are read as
+  text, as the SQLOLEDB provider gives them. Each statement commits on its own, as under ADO.
   Delete removes the current row's base-table row with a DELETE that names every comparable
   column's value, as ADO does without a key. }
 unit ADODB;
@@ -54,6 +55,13 @@ type
     property Provider: WideString read FProvider write FProvider;
   end;
 
+  { A long binary value (varbinary(max), image, a CLR type's bytes) whose Value is a byte array, as
+    ADO gives it, where SQLdb gives text. }
+  TADOBlobField = class(TBlobField)
+  protected
+    function GetAsVariant: Variant; override;
+  end;
+
   TADOQuery = class(TSQLQuery)
   private
     FCursorType: TCursorType;
@@ -67,6 +75,7 @@ type
     function Run(const Statement: string): Integer;
   protected
     function GetCanModify: Boolean; override;
+    function GetFieldClass(FieldType: TFieldType): TFieldClass; override;
   public
     constructor Create(AOwner: TComponent); override;
     destructor Destroy; override;
@@ -82,7 +91,7 @@ type
 
 implementation
 
-uses StrUtils, odbcsqldyn;
+uses StrUtils, Variants, odbcsqldyn;
 
 type
   { Reaches the statement handle and text SQLdb keeps for a statement. }
@@ -242,11 +251,41 @@ var
   Columns: SQLSMALLINT;
 begin
   Statement := TStatement(cursor);
-  Text := UnicodeString(Statement.FQuery);
+  { SQL.Text splits its text at every CR, LF and CR LF and joins the lines with LF, here as in Delphi
+    but for the LF, which is CR LF on Windows: a lone CR or LF of the text reaches the server as CR LF. }
+  Text := UnicodeString(StringReplace(Statement.FQuery, #10, #13#10, [rfReplaceAll]));
   Outcome := SQLExecDirectW(Statement.FSTMTHandle, PWideChar(Text), System.Length(Text));
   if (Outcome <> SQL_NO_DATA) and not Succeeded(Outcome) then
     raise StatementError(Statement.FSTMTHandle);
   Statement.FSelectable := Succeeded(SQLNumResultCols(Statement.FSTMTHandle, Columns)) and (Columns > 0);
+end;
+
+const
+  { The driver's types of SQL Server's sql_variant and datetimeoffset, which SQLdb does not read. }
+  SQL_SS_VARIANT_TYPE = -150;
+  SQL_SS_TIMESTAMPOFFSET = -155;
+
+var
+  { The driver's SQLDescribeCol, while DescribeColumnAsText stands in for it. }
+  DriverDescribeCol: TSQLDescribeCol;
+
+{ SQLDescribeCol as the driver answers it, but a datetimeoffset or sql_variant column described as
+  Unicode text, which the driver converts them to: the SQLOLEDB provider, which predates
+  datetimeoffset, gives it to ADO as text too. }
+function DescribeColumnAsText(StatementHandle: SQLHSTMT; ColumnNumber: SQLUSMALLINT; ColumnName: PSQLCHAR;
+  BufferLength: SQLSMALLINT; var NameLength: SQLSMALLINT; var DataType: SQLSMALLINT; var ColumnSize: SQLULEN;
+  var DecimalDigits: SQLSMALLINT; var Nullable: SQLSMALLINT): SQLRETURN;
+  {$ifdef windows}stdcall{$else}cdecl{$endif};
+begin
+  Result := DriverDescribeCol(StatementHandle, ColumnNumber, ColumnName, BufferLength, NameLength, DataType,
+    ColumnSize, DecimalDigits, Nullable);
+  if Succeeded(Result) and ((DataType = SQL_SS_TIMESTAMPOFFSET) or (DataType = SQL_SS_VARIANT_TYPE)) then
+  begin
+    DataType := SQL_WVARCHAR;
+    if (ColumnSize = 0) or (ColumnSize > 8000) then
+      ColumnSize := 8000;
+    DecimalDigits := 0;
+  end;
 end;
 
 { The driver describes varchar(max), nvarchar(max) and varbinary(max) as text of no length,
@@ -256,7 +295,13 @@ var
   I: Integer;
   Def: TFieldDef;
 begin
-  inherited AddFieldDefs(cursor, FieldDefs);
+  DriverDescribeCol := SQLDescribeCol;
+  SQLDescribeCol := @DescribeColumnAsText;
+  try
+    inherited AddFieldDefs(cursor, FieldDefs);
+  finally
+    SQLDescribeCol := DriverDescribeCol;
+  end;
   for I := 0 to FieldDefs.Count - 1 do
   begin
     Def := FieldDefs[I];
@@ -287,6 +332,27 @@ begin
   Result := True;
 end;
 
+{ TADOBlobField }
+
+function TADOBlobField.GetAsVariant: Variant;
+var
+  Bytes: TBytes;
+  Data: Pointer;
+begin
+  if IsNull then
+    Exit(Null);
+  Bytes := AsBytes;
+  Result := VarArrayCreate([0, High(Bytes)], varByte);
+  if Length(Bytes) = 0 then
+    Exit;
+  Data := VarArrayLock(Result);
+  try
+    Move(Bytes[0], Data^, Length(Bytes));
+  finally
+    VarArrayUnlock(Result);
+  end;
+end;
+
 { TADOQuery }
 
 constructor TADOQuery.Create(AOwner: TComponent);
@@ -296,9 +362,6 @@ begin
   FCursorType := ctKeyset;
   ParamCheck := False;
   ParseSQL := False;
-  { SQL.Text joins its lines as Windows does: a CR LF inside a statement reaches the server as it
-    was, and a lone CR or LF becomes CR LF, as in Delphi. }
-  SQL.LineBreak := #13#10;
   UsePrimaryKeyAsKey := False;
   PacketRecords := -1;
 end;
@@ -468,6 +531,14 @@ begin
   finally
     FRemovingRow := False;
   end;
+end;
+
+function TADOQuery.GetFieldClass(FieldType: TFieldType): TFieldClass;
+begin
+  if FieldType = ftBlob then
+    Result := TADOBlobField
+  else
+    Result := inherited GetFieldClass(FieldType);
 end;
 
 { The data set is changed only to drop the row Delete removed from the table; the change stays

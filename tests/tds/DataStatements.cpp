@@ -37,8 +37,12 @@ class Reader {
     bool Insert() {
         FStatement.kind = Kind::Insert;
         Word("INTO");
-        if (!Table() || !Symbol('(') || !NameList(FStatement.columns) || !Symbol(')') || !Word("VALUES") ||
-            !Symbol('('))
+        if (!Table())
+            return false;
+        // DEFAULT VALUES: every column gets what the server gives a column left out.
+        if (Word("DEFAULT"))
+            return Word("VALUES");
+        if (!Symbol('(') || !NameList(FStatement.columns) || !Symbol(')') || !Word("VALUES") || !Symbol('('))
             return false;
         do {
             if (!Literal(FStatement.literals))

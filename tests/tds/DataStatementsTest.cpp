@@ -96,12 +96,16 @@ const DataCase Cases[] = {
     {"Shop", "Insert into Users(Name)values('a'); Delete From [Sales Data].[Order Details]",
      "changed 1; changed 1"},
     {"Shop", "Insert into Secret(A)values(1)", "changed 1"},
+    {"Shop", "Insert into Users default values", "changed 1"},
     // What SQL Server refuses.
     {"Shop", "Insert into Users(ID,Name)values(1,'a')",
      "Cannot insert explicit value for identity column in table 'Users' when IDENTITY_INSERT is set to OFF."},
     {"Shop", "Update Users Set id=2 Where Name='a'", "Cannot update identity column 'ID'."},
     {"Shop", "Insert into Users(Name,Note)values('a')", MoreColumns},
     {"Shop", "Insert into Users(Name)values('a','b')", FewerColumns},
+    {"Shop", "Insert into [Sales Data].[Order Details] DEFAULT VALUES",
+     "Cannot insert the value NULL into column 'Line No', table 'Shop.Sales Data.Order Details'; column does "
+     "not allow nulls. INSERT fails."},
     {"Shop", "Select Nme From Users", "Invalid column name 'Nme'."},
     {"Shop", "Delete From Users Where Nme=1", "Invalid column name 'Nme'."},
     {"Shop", "Select Name From Users Order by Nme", "Invalid column name 'Nme'."},

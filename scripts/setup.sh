@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config file
   qt6-base-dev qt6-translations-l10n libicu-dev libdtl-dev libsimdjson-dev
   unixodbc-dev tdsodbc
-  libsodium-dev libgit2-dev
+  libsodium-dev libgit2-dev zlib1g-dev
   qtkeychain-qt6-dev libsecret-1-0
 )
 case "${1:-programs}" in

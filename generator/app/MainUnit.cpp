@@ -15,6 +15,7 @@
 #include "catalog/DBSql.h"
 #include "job/AsyncJobs.h"
 #include "model/VorlanError.h"
+#include "output/EditedFilesError.h"
 #include "support/ProgramFolder.h"
 #include "support/UpdateCheck.h"
 
@@ -439,25 +440,43 @@ void TMainform::Item_CodebatchClick() {
     if (batdispfrm->exec() != QDialog::Accepted)
         return;
 
-    const AsyncLoadTableParam param{constr, batdispfrm->cbbdbname->currentText(),
-                                    batdispfrm->Directorypath->text(), batdispfrm->ChosenTables(),
-                                    batdispfrm->chkKeepEdits->isChecked()};
-    const QFuture<GenerationOutcome> job = StartMakeCode(param, batdispfrm->Layers());
-    ProgressForm->lblNote->setText(QStringLiteral("正在生成，请稍等..."));
-    ProgressForm->show();
-    ProgressForm->resize(388, 136);
-    ProgressForm->raise();
-    if (!WaitForJob(job))
-        return;
-    ProgressForm->close();
-    // A failed job is reported alone; the files it wrote before failing stay.
-    try {
-        ThrowIfFailed(job);
-    } catch (const std::exception& error) {
-        ShowError(ErrorText(error));
-        return;
+    AsyncLoadTableParam param{constr, batdispfrm->cbbdbname->currentText(), batdispfrm->Directorypath->text(),
+                              batdispfrm->ChosenTables(), batdispfrm->chkKeepEdits->isChecked()};
+    GenerationOutcome outcome;
+    for (;;) {
+        const QFuture<GenerationOutcome> job = StartMakeCode(param, batdispfrm->Layers());
+        ProgressForm->lblNote->setText(QStringLiteral("正在生成，请稍等..."));
+        ProgressForm->show();
+        ProgressForm->resize(388, 136);
+        ProgressForm->raise();
+        if (!WaitForJob(job))
+            return;
+        ProgressForm->close();
+        // A failed job is reported alone; the files it wrote before failing stay. One that would
+        // replace files the user changed wrote nothing: the user decides.
+        try {
+            ThrowIfFailed(job);
+        } catch (const EditedFilesError& edited) {
+            const QMessageBox::StandardButton answer = MessageBox(
+                QStringLiteral("请问"),
+                QStringLiteral("以下文件在上次生成之后被修改过：\n%1\n\n"
+                               "是：保留修改，与新生成的内容合并；否：覆盖这些修改；取消：不生成。")
+                    .arg(QDir::toNativeSeparators(edited.Files().join(u'\n'))),
+                QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            if (answer == QMessageBox::Yes)
+                param.keepEdits = true;
+            else if (answer == QMessageBox::No)
+                param.force = true;
+            else
+                return;
+            continue;
+        } catch (const std::exception& error) {
+            ShowError(ErrorText(error));
+            return;
+        }
+        outcome = job.result();
+        break;
     }
-    const GenerationOutcome outcome = job.result();
     if (outcome.conflicting.isEmpty() && outcome.unreadable.isEmpty()) {
         MessageBox(QStringLiteral("提示"), QStringLiteral("生成完成!"), QMessageBox::Information);
         return;

@@ -19,7 +19,7 @@ void LoadTables(CatalogConnection& connection, const QString& database, Snapshot
         schemas << table.ModelSchema();
         names << table.name;
     }
-    choice.CheckEachPatternMatches(schemas, names);
+    choice.CheckAgainst(schemas, names);
     tables.removeIf(
         [&](const CatalogTable& table) { return !choice.Chooses(table.ModelSchema(), table.name); });
     const qsizetype total = tables.size();

@@ -21,8 +21,8 @@ enum class CatalogWay { Bulk, TableByTable };
 // was loaded before it, as the table-by-table load would have left it (a table whose column probe
 // failed is not in data; a table whose key or a description query failed is, with the columns read
 // before). progress(loaded, total) after each table. Only the tables of choice are read (their
-// columns, keys and descriptions are asked for them alone); a pattern of it that matches no table
-// of the database throws VorlanError before anything is read.
+// columns, keys and descriptions are asked for them alone); a choice that the database's tables
+// refute (TableChoice::CheckAgainst) throws VorlanError(ErrorKind::Other) before anything is read.
 void LoadTables(CatalogConnection& connection, const QString& database, SnapshotData& data, CatalogWay way,
                 const std::function<void(qsizetype loaded, qsizetype total)>& progress = {},
                 const TableChoice& choice = {});

@@ -51,6 +51,8 @@ const QList<Option>& Table() {
                QStringLiteral("Leave out the tables matching; wins over --tables.")),
         Switch({QStringLiteral("keep-edits")},
                QStringLiteral("Keep your edits: merge them into the new files.")),
+        Switch({QStringLiteral("force")},
+               QStringLiteral("Replace the files you changed since (else: exit 4).")),
         Switch({QStringLiteral("check")}, QStringLiteral("Write nothing; list the files to add or change.")),
         Switch({QStringLiteral("diff")}, QStringLiteral("With --check: show each change as a unified diff.")),
         Switch({QStringLiteral("v"), QStringLiteral("version")},
@@ -77,6 +79,13 @@ void AddOptions(QCommandLineParser& parser) {
         parser.addOption(QCommandLineOption(option.names, option.text, option.value, option.defaultValue));
 }
 
+QString RepeatedOption(const QCommandLineParser& parser) {
+    for (const Option& option : Table())
+        if (!option.value.isEmpty() && parser.values(option.names.first()).size() > 1)
+            return QStringLiteral("--") + option.names.first();
+    return {};
+}
+
 QString HelpText() {
     QString text =
         QStringLiteral("Usage: vorlan-gen --snapshot FILE --out DIR [options]\n"
@@ -96,7 +105,8 @@ QString HelpText() {
                            "\n"
                            "Exit codes: 0 done or up to date; 1 an error, or with --check files to add or\n"
                            "change; 2 an error with --check; 3 with --keep-edits, files left conflicting\n"
-                           "or unreadable.\n");
+                           "or unreadable; 4 files changed since Vorlan wrote them would be replaced,\n"
+                           "nothing written (--keep-edits merges them, --force replaces them).\n");
     return text;
 }
 

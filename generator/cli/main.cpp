@@ -3,6 +3,7 @@
 #include "job/AsyncJobs.h"
 #include "job/GenerationJob.h"
 #include "model/VorlanError.h"
+#include "output/EditedFilesError.h"
 #include "support/Version.h"
 
 #include <QCommandLineParser>
@@ -57,6 +58,8 @@ GenerationRequest Request(const QCommandLineParser& options) {
         throw VorlanError(ErrorKind::Other, QStringLiteral("--diff goes with --check."));
     if (options.isSet(QStringLiteral("diff")) && options.isSet(QStringLiteral("keep-edits")))
         throw VorlanError(ErrorKind::Other, QStringLiteral("--diff does not go with --keep-edits."));
+    if (options.isSet(QStringLiteral("force")) && options.isSet(QStringLiteral("keep-edits")))
+        throw VorlanError(ErrorKind::Other, QStringLiteral("--force does not go with --keep-edits."));
     GenerationRequest request;
     if (server)
         request.source = ServerSource{
@@ -69,9 +72,16 @@ GenerationRequest Request(const QCommandLineParser& options) {
     request.codePage = options.value(QStringLiteral("encoding"));
     request.saveSnapshot = options.value(QStringLiteral("save-snapshot"));
     request.keepEdits = options.isSet(QStringLiteral("keep-edits"));
+    request.force = options.isSet(QStringLiteral("force"));
     const auto patterns = [&](const char* option) {
         const QString name = QString::fromLatin1(option);
-        return options.isSet(name) ? options.value(name).split(u',') : QStringList();
+        if (!options.isSet(name))
+            return QStringList();
+        // Blanks around the commas are no part of a pattern: "Orders, Customers".
+        QStringList list = options.value(name).split(u',');
+        for (QString& pattern : list)
+            pattern = pattern.trimmed();
+        return list;
     };
     request.tables = TableChoice(patterns("tables"), patterns("exclude"));
     request.progress = [](const QString& text) { Print(stderr, text); };
@@ -167,8 +177,13 @@ int main(int argc, char* argv[]) {
     cli::AddOptions(options);
     // A mistake on the command line is an error like any other: exit code 2 under --check, where 1
     // means "files to add or change".
-    if (!options.parse(app.arguments())) {
-        Print(stderr, QStringLiteral("vorlan-gen: %1 (see --help)").arg(options.errorText()));
+    QString mistake;
+    if (!options.parse(app.arguments()))
+        mistake = options.errorText();
+    else if (const QString repeated = cli::RepeatedOption(options); !repeated.isEmpty())
+        mistake = QStringLiteral("%1 is given more than once").arg(repeated);
+    if (!mistake.isEmpty()) {
+        Print(stderr, QStringLiteral("vorlan-gen: %1 (see --help)").arg(mistake));
         return app.arguments().contains(QStringLiteral("--check")) ? 2 : 1;
     }
     const bool check = options.isSet(QStringLiteral("check"));
@@ -187,6 +202,17 @@ int main(int argc, char* argv[]) {
         if (check && request.keepEdits)
             return CheckMerges(request);
         return check ? Check(request, options.isSet(QStringLiteral("diff"))) : Generate(request);
+    } catch (const EditedFilesError& error) {
+        // Its own exit code: nothing was written, and the user chooses to merge or to replace.
+        Print(stderr, QStringLiteral("vorlan-gen: nothing was written: %1 changed since Vorlan last wrote "
+                                     "them. Run again with --keep-edits to merge your edits, or with --force "
+                                     "to replace them.")
+                          .arg(error.Files().size() == 1
+                                   ? QStringLiteral("1 file was")
+                                   : QStringLiteral("%1 files were").arg(error.Files().size())));
+        for (const QString& path : error.Files())
+            Print(stderr, QStringLiteral("edited     ") + path);
+        return 4;
     } catch (const VorlanError& error) {
         Print(stderr, QStringLiteral("vorlan-gen: ") + error.Message());
         return check ? 2 : 1;

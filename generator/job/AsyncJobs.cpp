@@ -18,6 +18,7 @@ GenerationOutcome AsyncMakeCode(const AsyncLoadTableParam& Arg, const Generation
     if (!Arg.tables.isEmpty())
         request.tables = TableChoice::Named(Arg.tables);
     request.keepEdits = Arg.keepEdits;
+    request.force = Arg.force;
     return RunGeneration(request);
 }
 

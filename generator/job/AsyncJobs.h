@@ -18,8 +18,10 @@ struct AsyncLoadTableParam {
     QString filePath;
     // The generation job's tables by their names in the table list; empty: every table.
     QStringList tables = {};
-    // The generation job merges the user's edits into the files of earlier runs that kept them.
+    // The generation job merges the user's edits into the files of earlier runs.
     bool keepEdits = false;
+    // Without keepEdits: the generation job replaces the files the user changed too.
+    bool force = false;
 };
 
 // The generation job: loads dbname from the server and writes the chosen layers into filePath,

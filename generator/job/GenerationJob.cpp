@@ -3,13 +3,19 @@
 #include "catalog/CatalogConnection.h"
 #include "job/EmitFiles.h"
 #include "job/OutputNames.h"
+#include "job/RunRecord.h"
 #include "model/Table_Model.h"
+#include "model/VorlanError.h"
 #include "output/FolderWriter.h"
+#include "output/RecordingWriter.h"
 #include "snapshot/Snapshot.h"
 #include "snapshot/SnapshotData.h"
+#include "snapshot/SnapshotReader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -25,10 +31,30 @@ void Tell(const GenerationRequest& request, const QString& text) {
 struct Loaded {
     std::unique_ptr<TDDatabase> model;
     std::exception_ptr error;
+    // The snapshot the model was read from, whole; empty for a server.
+    QByteArray snapshot;
+    // For a run of some tables over a folder with a recorded model: that model with this run's
+    // tables in place of theirs, which the project lists and the record keeps; else none.
+    std::unique_ptr<TDDatabase> whole;
 };
 
 Loaded Load(const SnapshotSource& source, const GenerationRequest& request) {
-    return {Snapshot::Load(source.path, request.tables), nullptr};
+    QFile file(source.path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw VorlanError(ErrorKind::Snapshot,
+                          QStringLiteral("Cannot read the snapshot \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(source.path), file.errorString()));
+    QByteArray bytes = file.readAll();
+    std::unique_ptr<TDDatabase> model = Snapshot::Parse(bytes, source.path, request.tables);
+    return {std::move(model), nullptr, std::move(bytes), nullptr};
+}
+
+// What the record keeps of the model: the snapshot it was read from when it chose every table of
+// it (copying it costs less than writing the model), else the model written as a snapshot.
+QByteArray RecordedModel(const GenerationRequest& request, const Loaded& loaded) {
+    if (!loaded.snapshot.isEmpty() && request.tables.ChoosesEvery())
+        return loaded.snapshot;
+    return Snapshot::ToJson(loaded.whole ? *loaded.whole : *loaded.model);
 }
 
 // Loading keeps what it read before a failure; the connection is closed before anything is written.
@@ -41,6 +67,12 @@ Loaded Load(const ServerSource& source, const GenerationRequest& request) {
         connection.SetDefaultDatabase(source.database);
         opened = true;
         LoadTables(connection, source.database, data, source.way, request.tablesLoaded, request.tables);
+    } catch (const VorlanError& error) {
+        // Only the server's failures (Connection) leave tables to generate from; a choice of tables
+        // that the database's list refutes is thrown before any table is read: nothing to generate.
+        if (error.Kind() != ErrorKind::Connection)
+            throw;
+        loaded.error = std::current_exception();
     } catch (...) {
         loaded.error = std::current_exception();
     }
@@ -51,24 +83,59 @@ Loaded Load(const ServerSource& source, const GenerationRequest& request) {
     return loaded;
 }
 
+// The recorded model of the folder with the tables of this model in place of theirs (matched by
+// model name, letter case aside) and its other tables after them; none without a readable record.
+std::unique_ptr<TDDatabase> WholeModel(const TDDatabase& model, const QString& outputFolder) {
+    QFile file(QDir(outputFolder).filePath(WriteRecord::SnapshotName));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    try {
+        SnapshotData whole = ReadSnapshot(file.readAll(), file.fileName());
+        SnapshotData fresh = ReadSnapshot(Snapshot::ToJson(model), model.DBNAME());
+        for (SnapshotTable& table : whole.tables) {
+            const auto same =
+                std::find_if(fresh.tables.begin(), fresh.tables.end(), [&](const SnapshotTable& t) {
+                    return t.ModelName().compare(table.ModelName(), Qt::CaseInsensitive) == 0;
+                });
+            if (same != fresh.tables.end()) {
+                table = *same;
+                fresh.tables.erase(same);
+            }
+        }
+        whole.tables += fresh.tables;
+        whole.database = fresh.database;
+        std::unique_ptr<TDDatabase> database = BuildModel(whole);
+        database->SetSavePath(QDir::toNativeSeparators(outputFolder));
+        return database;
+    } catch (const VorlanError&) {
+        // A record that cannot be read leaves the project to this run's tables.
+        return nullptr;
+    }
+}
+
 Loaded LoadModel(const GenerationRequest& request, const QString& outputFolder) {
     Loaded loaded = std::visit([&](const auto& source) { return Load(source, request); }, request.source);
     if (!loaded.model)
         return loaded;
     loaded.model->SetSavePath(QDir::toNativeSeparators(outputFolder));
-    Tell(request, QStringLiteral("Loaded %1 tables of %2")
-                      .arg(loaded.model->Tables().size())
-                      .arg(loaded.model->DBNAME()));
+    const qsizetype tables = loaded.model->Tables().size();
+    Tell(request,
+         (tables == 1 ? QStringLiteral("Loaded %1 table of %2") : QStringLiteral("Loaded %1 tables of %2"))
+             .arg(tables)
+             .arg(loaded.model->DBNAME()));
     if (!loaded.error && !request.saveSnapshot.isEmpty()) {
         Snapshot::Save(*loaded.model, request.saveSnapshot);
         Tell(request, QStringLiteral("Snapshot saved to %1").arg(request.saveSnapshot));
     }
+    if (!request.tables.ChoosesEvery())
+        loaded.whole = WholeModel(*loaded.model, outputFolder);
     return loaded;
 }
 
-// The emitters of the chosen layers, in their fixed order.
-void Emit(TDDatabase& database, const GenerationRequest& request, const AnsiEncoder& encoder,
-          FileSink& sink) {
+// The emitters of the chosen layers, in their fixed order; the project lists the tables of whole
+// when there is one.
+void Emit(TDDatabase& database, const GenerationRequest& request, const AnsiEncoder& encoder, FileSink& sink,
+          TDDatabase* whole = nullptr) {
     const GenerationLayers& layers = request.layers;
     if (layers.model) {
         Tell(request, QStringLiteral("Entity units"));
@@ -84,7 +151,7 @@ void Emit(TDDatabase& database, const GenerationRequest& request, const AnsiEnco
     }
     if (layers.model && layers.bll) {
         Tell(request, QStringLiteral("Project"));
-        EmitFiles(database.MakeProjectUnit(), encoder, sink);
+        EmitFiles((whole ? *whole : database).MakeProjectUnit(), encoder, sink);
     }
 }
 
@@ -94,12 +161,92 @@ bool GeneratesEverything(const GenerationRequest& request, const Loaded& loaded)
     return !loaded.error && layers.model && layers.bll && layers.ui && request.tables.ChoosesEvery();
 }
 
+// Keeps the bytes of some files of a run.
+class CapturingSink : public FileSink {
+  public:
+    explicit CapturingSink(QSet<QString> wanted) : FWanted(std::move(wanted)) {}
+    void MakeFolder(const QString&) override {}
+    void Put(const QString& path, const QByteArray& bytes) override {
+        if (FWanted.contains(path))
+            FBytes.insert(path, bytes);
+    }
+    QHash<QString, QByteArray> Take() { return std::move(FBytes); }
+
+  private:
+    QSet<QString> FWanted;
+    QHash<QString, QByteArray> FBytes;
+};
+
+// The bases of a run keeping edits: what the last run generated, rebuilt at the first need from the
+// model and settings it recorded, for every file changed since; a rebuilt base counts only when it
+// has the recorded checksum (the same generator and settings).
+class RecordedBases {
+  public:
+    RecordedBases(const QString& root, const std::optional<WriteRecord>& last) : FRoot(root), FLast(last) {}
+
+    std::optional<QByteArray> operator()(const QString& path) {
+        if (!FLast)
+            return std::nullopt;
+        if (!FRebuilt)
+            FRebuilt = Rebuild();
+        const auto it = FRebuilt->constFind(path);
+        return it == FRebuilt->cend() ? std::nullopt : std::optional(*it);
+    }
+
+  private:
+    QHash<QString, QByteArray> Rebuild() const {
+        const QString model = QDir(FRoot).filePath(WriteRecord::SnapshotName);
+        const std::optional<GenerationLayers> layers = RecordedLayers(*FLast);
+        if (!layers || !QFileInfo::exists(model))
+            return {};
+        QSet<QString> changed;
+        for (auto it = FLast->files.cbegin(); it != FLast->files.cend(); ++it)
+            if (!FLast->Unchanged(FRoot, it.key()))
+                changed.insert(it.key());
+        if (changed.isEmpty())
+            return {};
+        try {
+            GenerationRequest request;
+            request.layers = *layers;
+            request.codePage = RecordedCodePage(*FLast);
+            const std::unique_ptr<TDDatabase> database = Snapshot::Load(model);
+            database->SetSavePath(QDir::toNativeSeparators(FRoot));
+            CapturingSink sink(changed);
+            Emit(*database, request, AnsiEncoder(request.codePage), sink);
+            QHash<QString, QByteArray> bases = sink.Take();
+            bases.removeIf([this](const QHash<QString, QByteArray>::iterator it) {
+                return Checksum(it.value()) != FLast->files.value(it.key()).checksum;
+            });
+            return bases;
+        } catch (const std::exception&) {
+            // A record the generator cannot rebuild leaves the files without bases.
+            return {};
+        }
+    }
+
+    QString FRoot;
+    const std::optional<WriteRecord>& FLast;
+    std::optional<QHash<QString, QByteArray>> FRebuilt;
+};
+
 QList<KeptFile> EmitKeepingEdits(const GenerationRequest& request, const Loaded& loaded,
                                  const AnsiEncoder& encoder, const QString& out, bool dryRun) {
-    MergingWriter writer(out, dryRun);
-    Emit(*loaded.model, request, encoder, writer);
+    const std::optional<WriteRecord> last = LastRecord(out);
+    RecordedBases bases(out, last);
+    MergingWriter writer(out, dryRun, last, std::ref(bases));
+    try {
+        Emit(*loaded.model, request, encoder, writer, loaded.whole.get());
+    } catch (...) {
+        if (!dryRun)
+            SaveRecordAfterFailure(out, RecordedModel(request, loaded), writer.Recorded(),
+                                   RecordedSettings(request.layers, request.codePage));
+        throw;
+    }
     if (GeneratesEverything(request, loaded))
         writer.ListGone();
+    if (!dryRun)
+        SaveRecord(out, RecordedModel(request, loaded), writer.Recorded(),
+                   RecordedSettings(request.layers, request.codePage));
     return writer.Files();
 }
 
@@ -128,8 +275,19 @@ GenerationOutcome RunGeneration(const GenerationRequest& request) {
         if (request.keepEdits) {
             outcome = Outcome(EmitKeepingEdits(request, loaded, encoder, out, false));
         } else {
-            FolderWriter writer(out);
-            Emit(*loaded.model, request, encoder, writer);
+            RecordingWriter writer(out, LastRecord(out), request.force);
+            const QJsonObject settings = RecordedSettings(request.layers, request.codePage);
+            try {
+                Emit(*loaded.model, request, encoder, writer, loaded.whole.get());
+            } catch (...) {
+                // What reached the folder is recorded, so that the next run does not take it for edits;
+                // the run's own error is the one to report.
+                if (writer.WritesInPlace())
+                    SaveRecordAfterFailure(out, RecordedModel(request, loaded), writer.Recorded(), settings);
+                throw;
+            }
+            writer.Finish();
+            SaveRecord(out, RecordedModel(request, loaded), writer.Recorded(), settings);
         }
     }
     if (loaded.error)
@@ -153,7 +311,7 @@ QList<TreeDifference> CheckGeneration(const GenerationRequest& request, bool wit
     const QString out = QFileInfo(request.outputFolder).absoluteFilePath();
     const Loaded loaded = LoadWhole(request, out);
     TreeComparison comparison(out, encoder, withDiffs);
-    Emit(*loaded.model, request, encoder, comparison);
+    Emit(*loaded.model, request, encoder, comparison, loaded.whole.get());
     return comparison.Differences();
 }
 

@@ -40,6 +40,9 @@ struct GenerationRequest {
     // Keep the user's edits to the files of earlier runs that kept them: merge them into the new
     // files (see MergingWriter) instead of replacing them.
     bool keepEdits = false;
+    // Without keepEdits: replace the files the user changed since Vorlan last wrote them too. Else
+    // such files make the run throw EditedFilesError before it writes anything.
+    bool force = false;
     // Where the loaded model is saved as a snapshot when it loaded whole; empty: nowhere.
     QString saveSnapshot;
     // Told what the run is doing, on the run's own thread.
@@ -64,7 +67,8 @@ struct GenerationOutcome {
 // only). Errors are thrown as VorlanError; files written before one stay. A server's database that
 // fails part-way is still generated from the tables loaded before the failure, and then its error
 // is thrown, unless writing fails, whose error then takes its place. A failure before the database
-// could be opened generates nothing. Without keepEdits the outcome is empty.
+// could be opened generates nothing, nor does a choice of tables that its tables refute (a pattern
+// matching none, exclusions leaving none). Without keepEdits the outcome is empty.
 GenerationOutcome RunGeneration(const GenerationRequest& request);
 
 // Loads the model and builds the same files in memory, and compares them with the output folder,

@@ -64,7 +64,7 @@ bool TableChoice::Chooses(const QString& schema, const QString& name) const {
     return FChosen.isEmpty() || std::any_of(FChosen.begin(), FChosen.end(), matches);
 }
 
-void TableChoice::CheckEachPatternMatches(const QStringList& schemas, const QStringList& names) const {
+void TableChoice::CheckAgainst(const QStringList& schemas, const QStringList& names) const {
     for (const QList<Pattern>* patterns : {&FChosen, &FExcluded})
         for (const Pattern& pattern : *patterns) {
             bool matched = false;
@@ -78,6 +78,19 @@ void TableChoice::CheckEachPatternMatches(const QStringList& schemas, const QStr
             throw VorlanError(QStringLiteral("The table pattern \"%1\" matches no table of the database.")
                                   .arg(pattern.text));
         }
+    if (FExcluded.isEmpty())
+        return;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (Chooses(schemas.value(i), names[i]))
+            return;
+    QStringList excluded;
+    for (const Pattern& pattern : FExcluded)
+        excluded << u'"' + pattern.text + u'"';
+    const QString left = FChosen.isEmpty() ? QStringLiteral("of the database") : QStringLiteral("chosen");
+    throw VorlanError(
+        QStringLiteral(
+            "The excluded table patterns (%1) leave out every table %2: no table is left to generate.")
+            .arg(excluded.join(QStringLiteral(", ")), left));
 }
 
 } // namespace vorlan

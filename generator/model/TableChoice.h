@@ -23,10 +23,11 @@ class TableChoice {
     bool Chooses(const QString& schema, const QString& name) const;
     // Chooses every table, whatever their names.
     bool ChoosesEvery() const { return FChosen.isEmpty() && FExcluded.isEmpty(); }
-    // Throws VorlanError naming the first pattern that matches none of the tables, so that a
-    // mistyped name is not taken for an empty choice. schemas[i] is the schema of names[i] (empty
-    // for dbo).
-    void CheckEachPatternMatches(const QStringList& schemas, const QStringList& names) const;
+    // Throws VorlanError (ErrorKind::Other) for a choice that cannot be meant for these tables: one
+    // naming the first pattern that matches none of them, so that a mistyped name is not taken for
+    // an empty choice, or one saying that the excluded patterns leave none of them. schemas[i] is
+    // the schema of names[i] (empty for dbo).
+    void CheckAgainst(const QStringList& schemas, const QStringList& names) const;
 
   private:
     struct Pattern {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #ifndef Q_OS_WIN
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 #include <atomic>
@@ -25,16 +26,18 @@ namespace {
 }
 
 #ifdef Q_OS_WIN
-void WriteFile(const QString& path, const QByteArray& bytes) {
+FileStamp WriteFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         Fail("Cannot create", path, file.errorString());
     if (file.write(bytes) != bytes.size() || !file.commit())
         Fail("Cannot write", path, file.errorString());
+    return StampOf(path).value_or(FileStamp{bytes.size(), -1});
 }
 #else
-// Writes all bytes to the open file and closes it; the error number of the first failure, or 0.
-int WriteAndClose(int fd, const QByteArray& bytes) {
+// Writes all bytes to the open file, notes its stamp and closes it; the error number of the first
+// failure, or 0.
+int WriteAndClose(int fd, const QByteArray& bytes, FileStamp& stamp) {
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t count = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (count < 0 && errno == EINTR)
@@ -46,6 +49,9 @@ int WriteAndClose(int fd, const QByteArray& bytes) {
         }
         done += count;
     }
+    struct stat status {};
+    if (::fstat(fd, &status) == 0)
+        stamp = {qint64(status.st_size), qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
     return ::close(fd) == 0 ? 0 : errno;
 }
 
@@ -53,15 +59,16 @@ int WriteAndClose(int fd, const QByteArray& bytes) {
 // queries and its own bookkeeping to each of them. A new file is written in place and removed when
 // that fails. An existing one is replaced only when the new one is complete: the bytes go to a new
 // file beside it, which is then renamed over it, so a failure leaves the old file as it was.
-void WriteFile(const QString& path, const QByteArray& bytes) {
+FileStamp WriteFile(const QString& path, const QByteArray& bytes) {
+    FileStamp stamp{bytes.size(), -1};
     const QByteArray target = QFile::encodeName(path);
     int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
-        if (const int error = WriteAndClose(fd, bytes)) {
+        if (const int error = WriteAndClose(fd, bytes, stamp)) {
             ::unlink(target.constData());
             Fail("Cannot write", path, qt_error_string(error));
         }
-        return;
+        return stamp;
     }
     if (errno != EEXIST)
         Fail("Cannot create", path, qt_error_string(errno));
@@ -79,13 +86,14 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     }
     if (fd < 0)
         Fail("Cannot create", path, qt_error_string(errno));
-    int error = WriteAndClose(fd, bytes);
+    int error = WriteAndClose(fd, bytes, stamp);
     if (!error && ::rename(temporary.constData(), target.constData()) != 0)
         error = errno;
     if (error) {
         ::unlink(temporary.constData());
         Fail("Cannot write", path, qt_error_string(error));
     }
+    return stamp;
 }
 #endif
 
@@ -103,6 +111,10 @@ void FolderWriter::MakeFolder(const QString& folder) {
 
 void FolderWriter::Put(const QString& path, const QByteArray& bytes) {
     WriteFile(PathIn(FRoot, path), bytes);
+}
+
+FileStamp FolderWriter::Write(const QString& path, const QByteArray& bytes) {
+    return WriteFile(PathIn(FRoot, path), bytes);
 }
 
 void FolderWriter::EnsureFolder(const QString& path) {

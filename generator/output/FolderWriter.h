@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/FileSink.h"
+#include "output/FileStamp.h"
 
 namespace vorlan {
 
@@ -14,6 +15,9 @@ class FolderWriter : public FileSink {
 
     void MakeFolder(const QString& folder) override;
     void Put(const QString& path, const QByteArray& bytes) override;
+    // Put, and the stamp of the file written (its modification time unknown, -1, if the system
+    // does not tell).
+    FileStamp Write(const QString& path, const QByteArray& bytes);
 
     // Creates the folder with every missing parent.
     static void EnsureFolder(const QString& path);

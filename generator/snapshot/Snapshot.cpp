@@ -30,7 +30,7 @@ std::unique_ptr<TDDatabase> Snapshot::Parse(const QByteArray& json, const QStrin
         schemas << table.schema;
         names << table.name;
     }
-    choice.CheckEachPatternMatches(schemas, names);
+    choice.CheckAgainst(schemas, names);
     data.tables.removeIf(
         [&](const SnapshotTable& table) { return !choice.Chooses(table.schema, table.name); });
     return BuildModel(data);

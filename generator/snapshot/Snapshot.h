@@ -16,9 +16,9 @@ namespace vorlan {
 // the table, none twice ("" is no key). A column may say "nullable": false, "computed": true (the
 // server fills it) and "hasDefault": true; left out, they are true, false, false.
 // A table outside dbo has "schema" beside its own "name" and is the model's table "schema.name";
-// other members are passed over. It is read strictly: RFC 8259 JSON, no member twice in an object,
-// whole numbers for "type" and "size" (32 bits), no NUL in a name. A UTF-8
-// byte-order mark before the JSON is skipped.
+// a member named "x-..." holds another tool's data and is passed over, any other member is an error.
+// It is read strictly: RFC 8259 JSON, no member twice in an object, whole numbers for "type" and
+// "size" (32 bits), no NUL in a name. A UTF-8 byte-order mark before the JSON is skipped.
 namespace Snapshot {
 
 // Builds the model with the calls of a live load (AddTable, AddField, AddKeyField for the first

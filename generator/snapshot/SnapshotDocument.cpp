@@ -89,7 +89,7 @@ class Walker {
                     FSink.Table(FTable, FTables++);
                 });
             else
-                Value(value, 2);
+                Unknown(snapshot.unknown, name, value, 2);
         });
         const char* rest = nullptr;
         if (!FDocument.current_location().get(rest))
@@ -105,6 +105,7 @@ class Walker {
         table.name = table.schema = table.primaryKey = table.columns = JsonValue();
         table.primaryKeyEntries.clear();
         table.columnEntries.clear();
+        table.unknown.reset();
         table.kind = ObjectOf(entry, depth, [&](std::string_view name, od::value& value) {
             if (name == "name")
                 table.name = Value(value, depth + 1);
@@ -119,7 +120,7 @@ class Walker {
                     table.columnEntries.push_back(Column(column, depth + 2));
                 });
             else
-                Value(value, depth + 1);
+                Unknown(table.unknown, name, value, depth + 1);
         });
     }
 
@@ -141,9 +142,17 @@ class Walker {
             else if (name == "hasDefault")
                 column.hasDefault = Value(value, depth + 1);
             else
-                Value(value, depth + 1);
+                Unknown(column.unknown, name, value, depth + 1);
         });
         return column;
+    }
+
+    // A member the format does not know: its value is checked all the same, and the first such name
+    // kept for the content to refuse.
+    void Unknown(JsonUnknownMember& first, std::string_view name, od::value& value, int depth) {
+        Value(value, depth);
+        if (!first && !name.starts_with("x-"))
+            first = name;
     }
 
     // An object's members in order, member(name, value) reading each value; any other value is

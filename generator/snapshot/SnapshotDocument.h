@@ -20,10 +20,15 @@ struct JsonValue {
     bool truth = false;
 };
 
+// The first member of an object that the snapshot format does not know, if any. Members named
+// "x-..." are not counted: they hold other tools' own data.
+using JsonUnknownMember = std::optional<std::string_view>;
+
 // An entry of "columns": the members are read only when the entry is an object.
 struct JsonColumn {
     JsonValue::Kind kind = JsonValue::Kind::Object;
     JsonValue name, type, size, remark, nullable, computed, hasDefault;
+    JsonUnknownMember unknown;
 };
 
 struct JsonTable {
@@ -32,12 +37,14 @@ struct JsonTable {
     // The entries of "primaryKey" when it is a list.
     std::vector<JsonValue> primaryKeyEntries;
     std::vector<JsonColumn> columnEntries;
+    JsonUnknownMember unknown;
 };
 
 // The snapshot object's own members; its tables are given one by one.
 struct JsonSnapshot {
     JsonValue::Kind kind = JsonValue::Kind::Object;
     JsonValue database, tables;
+    JsonUnknownMember unknown;
 };
 
 // Takes the snapshot's members as the document is read. The texts they hold live during the call.
@@ -51,7 +58,7 @@ class SnapshotSink {
 };
 
 // Reads a snapshot's JSON with simdjson, strictly: RFC 8259 JSON in UTF-8, every value checked,
-// unknown members included, no member twice in an object, nesting at most 256 deep. A UTF-8
+// those of unknown members included, no member twice in an object, nesting at most 256 deep. A UTF-8
 // byte-order mark at the start is skipped (editors on Windows write one). Throws VorlanError naming
 // the line and column of a fault; the tables read before it have gone to the sink.
 void ReadSnapshotDocument(const QByteArray& json, const QString& sourceName, SnapshotSink& sink);

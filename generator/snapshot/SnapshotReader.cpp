@@ -3,6 +3,7 @@
 #include "model/FieldType.h"
 #include "model/VorlanError.h"
 #include "snapshot/JsonFault.h"
+#include "snapshot/NearestName.h"
 #include "snapshot/SnapshotDocument.h"
 
 #include <QStringDecoder>
@@ -10,6 +11,8 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace vorlan {
 
@@ -115,6 +118,24 @@ QString Written(const JsonValue& number) {
     return JsonFault::Shown(number.text);
 }
 
+// The members of the snapshot object, of a table and of a column.
+constexpr std::string_view kSnapshotMembers[] = {"database", "tables"};
+constexpr std::string_view kTableMembers[] = {"name", "schema", "primaryKey", "columns"};
+constexpr std::string_view kColumnMembers[] = {"name",     "type",     "size",      "remark",
+                                               "nullable", "computed", "hasDefault"};
+
+// A member that is not of the format is refused rather than passed over: a misspelt "primaryKey"
+// would silently leave the table without its key.
+void RefuseUnknown(const JsonUnknownMember& unknown, std::span<const std::string_view> members,
+                   const Place& place) {
+    if (!unknown)
+        return;
+    QString problem = QStringLiteral("unknown member \"%1\"").arg(JsonFault::Shown(*unknown));
+    if (const std::optional<std::string_view> meant = NearestName(*unknown, members))
+        problem += QStringLiteral("; did you mean \"%1\"?").arg(QLatin1String(*meant));
+    place.Fail(problem);
+}
+
 // Checks the members the document gives and builds the snapshot's data. The first bad table is
 // told once the whole document is known to be JSON, after the snapshot object's own members.
 class ContentReader final : public SnapshotSink {
@@ -134,6 +155,7 @@ class ContentReader final : public SnapshotSink {
     void Root(const JsonSnapshot& json) override {
         if (json.kind != Kind::Object)
             FFile.Fail(QStringLiteral("the snapshot must be a JSON object"));
+        RefuseUnknown(json.unknown, kSnapshotMembers, FFile);
         FData.database = Name(json.database, "database", FFile);
         RequireList(json.tables, "tables", FFile);
         if (FFault)
@@ -146,11 +168,15 @@ class ContentReader final : public SnapshotSink {
     SnapshotTable ReadTable(const JsonTable& entry, size_t index) {
         const Place item = FFile.Item("table", index);
         RequireObject(entry.kind, item);
+        // A misspelt "name" is told as such, not as a missing name.
+        if (entry.name.kind != Kind::Text)
+            RefuseUnknown(entry.unknown, kTableMembers, item);
         SnapshotTable table;
         table.name = Name(entry.name, "name", item);
         if (entry.schema.kind != Kind::Missing)
             table.schema = Schema(entry.schema, FFile.Table(table.name));
         const Place place = FFile.Table(table.ModelName());
+        RefuseUnknown(entry.unknown, kTableMembers, place);
         if (entry.primaryKey.kind != Kind::Missing)
             table.primaryKey = PrimaryKey(entry, place);
         RequireList(entry.columns, "columns", place);
@@ -198,9 +224,12 @@ class ContentReader final : public SnapshotSink {
 
     SnapshotColumn Column(const JsonColumn& entry, const Place& table, const Place& item) {
         RequireObject(entry.kind, item);
+        if (entry.name.kind != Kind::Text)
+            RefuseUnknown(entry.unknown, kColumnMembers, item);
         SnapshotColumn column;
         column.name = Name(entry.name, "name", item);
         const Place place = table.Column(column.name);
+        RefuseUnknown(entry.unknown, kColumnMembers, place);
         column.type = TypeCode(entry.type, place);
         if (entry.remark.kind != Kind::Missing)
             column.remark = Text(entry.remark, "remark", place);

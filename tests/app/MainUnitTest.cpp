@@ -542,7 +542,7 @@ TEST_F(Generate, KeepingEditsNamesTheFilesLeftWithConflicts) {
         batch.chkKeepEdits->setChecked(true);
         QTest::mouseClick(batch.btnok, Qt::LeftButton);
     });
-    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/.vorlan/base/Model/DZModelUsers.pas")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/.vorlan/written.json")));
     QFile unit(folder + QStringLiteral("/Model/DZModelUsers.pas"));
     ASSERT_TRUE(unit.open(QIODevice::Append));
     unit.write("<<<<<<< generated\r\n");
@@ -557,6 +557,45 @@ TEST_F(Generate, KeepingEditsNamesTheFilesLeftWithConflicts) {
     EXPECT_TRUE(prompter.shown[1].text.contains(QStringLiteral("Model/DZModelUsers.pas")))
         << prompter.shown[1].text.toStdString();
     EXPECT_FALSE(prompter.shown[1].text.contains(QStringLiteral("生成完成!")));
+}
+
+// A run that does not keep edits over a file the user changed asks first: keep the edits (merge),
+// overwrite them, or generate nothing.
+TEST_F(Generate, EditedFilesAreMergedReplacedOrLeftAsTheUserAnswers) {
+    const QString folder = DataFile(QStringLiteral("Shop"));
+    const QString unitPath = folder + QStringLiteral("/Model/DZModelUsers.pas");
+    const auto generate = [&](QList<QMessageBox::StandardButton> answers) {
+        prompter.shown.clear();
+        prompter.answers = answers;
+        Run({kRootText, server.ServerName(), QStringLiteral("Shop")},
+            [&](Tbatdispfrm& batch) { QTest::mouseClick(batch.btnok, Qt::LeftButton); });
+    };
+    generate({QMessageBox::Ok});
+    QFile unit(unitPath);
+    ASSERT_TRUE(unit.open(QIODevice::Append));
+    unit.write("// mine\r\n");
+    unit.close();
+
+    struct Case {
+        QMessageBox::StandardButton answer;
+        bool kept;
+        int boxes;
+    };
+    for (const Case& c : {Case{QMessageBox::Cancel, true, 2}, Case{QMessageBox::Yes, true, 3}}) {
+        SCOPED_TRACE(int(c.answer));
+        generate({QMessageBox::Ok, c.answer});
+        ASSERT_EQ(prompter.shown.size(), c.boxes);
+        EXPECT_EQ(prompter.shown[1].icon, QMessageBox::Question);
+        EXPECT_TRUE(prompter.shown[1].text.contains(
+            QDir::toNativeSeparators(QStringLiteral("Model/DZModelUsers.pas"))))
+            << prompter.shown[1].text.toStdString();
+        EXPECT_EQ(test::ReadFile(unitPath).contains("// mine"), c.kept);
+    }
+    // Merged, the file holds the user's line still: the next run asks again; "No" overwrites.
+    generate({QMessageBox::Ok, QMessageBox::No});
+    ASSERT_EQ(prompter.shown.size(), 3);
+    EXPECT_EQ(prompter.shown[2].text, QStringLiteral("生成完成!"));
+    EXPECT_FALSE(test::ReadFile(unitPath).contains("// mine"));
 }
 
 TEST_F(Generate, FromAServerNodeAsksForADatabaseUntilOneIsPicked) {
@@ -619,9 +658,9 @@ TEST_F(Generate, OutputFolderThatCannotBeCreatedIsReportedByTheJob) {
         << prompter.shown[1].text.toStdString();
 }
 
-// A layer folder that cannot be written fails the job part-way: the error alone is shown and the
-// entity units written before it stay.
-TEST_F(Generate, AJobThatFailsPartWayKeepsTheFilesItWrote) {
+// A layer folder that cannot be written fails the job: the error alone is shown. The folder held a
+// file Vorlan did not write, so the run wrote its files aside first, and none reached the folder.
+TEST_F(Generate, AJobThatFailsIsReportedAloneAndLeavesTheFolderAsItWas) {
     const QString folder = DataFile(QStringLiteral("out"));
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile blocker(folder + QStringLiteral("/Bll"));
@@ -636,8 +675,9 @@ TEST_F(Generate, AJobThatFailsPartWayKeepsTheFilesItWrote) {
     EXPECT_EQ(prompter.shown[1].icon, QMessageBox::Critical);
     EXPECT_TRUE(prompter.shown[1].text.contains(QStringLiteral("Bll")))
         << prompter.shown[1].text.toStdString();
-    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Model/DZModelUsers.pas")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Model/DZModelUsers.pas")));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Shop.dpr")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/.vorlan/aside")));
 }
 
 TEST_F(Generate, CancelledDialogStartsNoJob) {

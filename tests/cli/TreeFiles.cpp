@@ -30,7 +30,9 @@ QMap<QString, QByteArray> TreeBytes(const QString& folder) {
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), BytesOf(path));
+        const QString relative = QDir(folder).relativeFilePath(path);
+        if (!relative.startsWith(QLatin1String(".vorlan/")))
+            files.insert(relative, BytesOf(path));
     }
     return files;
 }

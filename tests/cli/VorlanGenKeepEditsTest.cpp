@@ -97,7 +97,6 @@ TEST_F(VorlanGenKeepEdits, KeepsTheEditsAndAddsTheNewColumn) {
 
 TEST_F(VorlanGenKeepEdits, SameLineChangedOnBothSidesConflicts) {
     ASSERT_NO_FATAL_FAILURE(Edit("Model/DZModelUsers.pas", kNameField, kNameFieldEdit));
-    const QByteArray base = BytesOf(Out(".vorlan/base/Model/DZModelUsers.pas"));
     ASSERT_NO_FATAL_FAILURE(WriteBytes(FSnapshot, Shop(true)));
 
     const GenRun check = Gen({QStringLiteral("--keep-edits"), QStringLiteral("--check")});
@@ -113,7 +112,8 @@ TEST_F(VorlanGenKeepEdits, SameLineChangedOnBothSidesConflicts) {
     EXPECT_TRUE(model.contains("<<<<<<< generated\r\n" + kNameField + "  FEmail:TDZModel;\r\n=======\r\n" +
                                kNameFieldEdit + ">>>>>>> edited\r\n"))
         << model.toStdString();
-    EXPECT_EQ(BytesOf(Out(".vorlan/base/Model/DZModelUsers.pas")), base);
+    // What was generated is kept until the markers are resolved: the resolution is its edit.
+    EXPECT_TRUE(BytesOf(Out(".vorlan/conflict/Model/DZModelUsers.pas")).contains("FEmail:TDZModel;"));
     // The other files went on as usual.
     EXPECT_TRUE(BytesOf(Out("Bll/BLLUsers.pas")).contains("Select ID,Name,Email From Users"));
 }
@@ -130,8 +130,8 @@ TEST_F(VorlanGenKeepEdits, DeletedFilesAndLostBases) {
         {"a file deleted by the user is written again",
          [&] { ASSERT_TRUE(QFile::remove(Out("UnitQueryUsers.pas"))); }, 0,
          [&] { EXPECT_TRUE(BytesOf(Out("UnitQueryUsers.pas")).contains("Email")); }},
-        // Every file on disk without a base counts as the user's: none is overwritten.
-        {"no .vorlan/base: merged against an empty base",
+        // Every file on disk without a record counts as the user's: none is overwritten.
+        {"no .vorlan: merged against an empty base",
          [&] {
              ASSERT_TRUE(QDir(Out(".vorlan")).removeRecursively());
              Edit("Model/DZModelUsers.pas", kModelLine, kModelEdit);
@@ -142,9 +142,22 @@ TEST_F(VorlanGenKeepEdits, DeletedFilesAndLostBases) {
              EXPECT_TRUE(model.contains(kModelEdit) && model.contains("<<<<<<< generated\r\n") &&
                          model.contains("  FEmail:TDZModel;\r\n"))
                  << model.toStdString();
-             // A file the new column leaves as it was merges cleanly, and has its base again.
-             EXPECT_TRUE(QFile::exists(Out(".vorlan/base/Model/BaseModel.pas")));
-             EXPECT_FALSE(QFile::exists(Out(".vorlan/base/Model/DZModelUsers.pas")));
+             // The run records what it generated, for the next one.
+             EXPECT_TRUE(QFile::exists(Out(".vorlan/written.json")));
+             EXPECT_TRUE(QFile::exists(Out(".vorlan/model.json")));
+         }},
+        // The record of the last run rebuilds the base of an edited file: a clean merge.
+        {"the record rebuilds the base",
+         [&] {
+             ASSERT_TRUE(QDir(Out(".vorlan/base")).removeRecursively());
+             Edit("Model/DZModelUsers.pas", kModelLine, kModelEdit);
+         },
+         0,
+         [&] {
+             const QByteArray model = BytesOf(Out("Model/DZModelUsers.pas"));
+             EXPECT_TRUE(model.contains(kModelEdit) && model.contains("  FEmail:TDZModel;\r\n") &&
+                         !model.contains("<<<<<<<"))
+                 << model.toStdString();
          }},
     };
     for (const Case& c : cases) {
@@ -177,15 +190,30 @@ TEST_F(VorlanGenKeepEdits, GoneTablesFilesAreListedAndLeft) {
     EXPECT_EQ(BytesOf(Out("Model/DZModelOrders.pas")), orders);
 }
 
-// Without --keep-edits a run replaces the user's edits and keeps no bases, as it always has.
-TEST_F(VorlanGenKeepEdits, WithoutTheOptionNothingChanges) {
+// Without --keep-edits a run records what it wrote, so that the first run keeping edits merges; a
+// later plain run refuses to replace an edited file (exit code 4) unless --force says so.
+TEST_F(VorlanGenKeepEdits, WithoutTheOptionEditsAreNeverReplacedUnasked) {
     ASSERT_TRUE(QDir(FOut).removeRecursively());
     ASSERT_EQ(Gen({}).exitCode, 0);
     ASSERT_NO_FATAL_FAILURE(Edit("Model/DZModelUsers.pas", kModelLine, kModelEdit));
-    const GenRun run = Gen({});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(BytesOf(Out("Model/DZModelUsers.pas")).contains(kModelLine));
-    EXPECT_FALSE(QFileInfo::exists(Out(".vorlan")));
+    const QMap<QString, QByteArray> before = TreeBytes(FOut);
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(FSnapshot, Shop(true)));
+    const GenRun refused = Gen({});
+    EXPECT_EQ(refused.exitCode, 4) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("Model/DZModelUsers.pas"))) << refused.err.toStdString();
+    EXPECT_TRUE(TreeBytes(FOut) == before);
+
+    const GenRun merged = Gen({QStringLiteral("--keep-edits")});
+    EXPECT_EQ(merged.exitCode, 0) << merged.err.toStdString();
+    const QByteArray model = BytesOf(Out("Model/DZModelUsers.pas"));
+    EXPECT_TRUE(model.contains(kModelEdit) && model.contains("  FEmail:TDZModel;\r\n"))
+        << model.toStdString();
+
+    // A merged file holds the user's edits: a plain run refuses it too, --force replaces it.
+    EXPECT_EQ(Gen({}).exitCode, 4);
+    const GenRun forced = Gen({QStringLiteral("--force")});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    EXPECT_FALSE(BytesOf(Out("Model/DZModelUsers.pas")).contains(kModelEdit));
 }
 
 TEST_F(VorlanGenKeepEdits, CheckWritesNothing) {

@@ -203,3 +203,42 @@ TEST_F(VorlanGenServer, FailuresGiveTheirMessage) {
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("out")))) << c.message;
     }
 }
+
+// A choice of tables that the server's list of tables refutes is refused before any table is read:
+// nothing written, not even the project of no tables. Blanks around commas are no part of a pattern.
+TEST_F(VorlanGenServer, TableChoiceIsCheckedAgainstTheServersTablesBeforeAnythingIsWritten) {
+    const struct {
+        QStringList choice;
+        const char* message; // empty: generated
+    } cases[] = {
+        {{"--tables", "Users, Nothing*"}, "The table pattern \"Nothing*\" matches no table of the database."},
+        {{"--exclude", "Gone"}, "The table pattern \"Gone\" matches no table of the database."},
+        {{"--exclude", "*"}, "leave out every table of the database: no table is left to generate."},
+        {{"--tables", "Order*", "--exclude", "Orders , order details"}, "leave out every table chosen"},
+        {{"--tables", " Users , Orders "}, "Loaded 2 tables of Shop"},
+        {{"--tables", "users", "--table-by-table"}, "Loaded 1 table of Shop"},
+    };
+    for (const auto& c : cases) {
+        const bool refused = !QString::fromUtf8(c.message).startsWith(QStringLiteral("Loaded"));
+        for (const bool check : {false, true}) {
+            QTemporaryDir dir;
+            const QString out = dir.filePath(QStringLiteral("out"));
+            QStringList arguments = QStringList{QStringLiteral("--connection"), Connection(),
+                                                QStringLiteral("--database"),   QStringLiteral("Shop"),
+                                                QStringLiteral("--out"),        out} +
+                                    c.choice;
+            if (check)
+                arguments << QStringLiteral("--check");
+            const GenRun run = VorlanGen(arguments);
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+            if (refused) {
+                EXPECT_EQ(run.exitCode, check ? 2 : 1) << c.message;
+                EXPECT_FALSE(run.err.contains(QStringLiteral("Loaded"))) << run.err.toStdString();
+                EXPECT_FALSE(QFileInfo::exists(out)) << c.message;
+            } else {
+                EXPECT_EQ(run.exitCode, check ? 1 : 0) << run.err.toStdString();
+                EXPECT_EQ(QFileInfo::exists(out), !check) << c.message;
+            }
+        }
+    }
+}

@@ -84,6 +84,8 @@ TEST(VorlanGen, RefusesBadInputAndWritesNothing) {
     const QString good = WriteFile(dir, QStringLiteral("good.json"), kUsers);
     const QString bad = WriteFile(dir, QStringLiteral("bad.json"), R"({ "database": "D", "tables": [
         { "name": "T", "columns": [ { "name": "C", "type": 99 } ] } ] })");
+    const QString misspelt = WriteFile(dir, QStringLiteral("misspelt.json"),
+                                       QByteArray(kUsers).replace("primaryKey", "primarykey"));
     const QString out = dir.filePath(QStringLiteral("out"));
     struct Case {
         QStringList arguments;
@@ -102,6 +104,8 @@ TEST(VorlanGen, RefusesBadInputAndWritesNothing) {
           QStringLiteral("klingon")},
          "Unknown code page"},
         {{QStringLiteral("--snapshot"), good}, "--out"},
+        {{QStringLiteral("--snapshot"), misspelt, QStringLiteral("--out"), out},
+         "misspelt.json, table \"Users\": unknown member \"primarykey\"; did you mean \"primaryKey\"?"},
     };
     for (const Case& c : cases) {
         const GenRun run = VorlanGen(c.arguments);
@@ -194,6 +198,74 @@ TEST(VorlanGen, TablesAndExcludeChooseWhatIsGenerated) {
     EXPECT_FALSE(QFileInfo::exists(untouched));
 }
 
+// Blanks around the commas of a pattern list are no part of a pattern; progress counts the tables
+// loaded, one in the singular.
+TEST(VorlanGen, PatternListsTakeBlanksAroundCommas) {
+    const QString snapshot = QStringLiteral(VORLAN_TESTS_DIR "/cases/units-names/snapshot.json");
+    const struct {
+        const char* tables;
+        const char* exclude;
+        QStringList models;
+        const char* loaded;
+    } cases[] = {
+        {" Select ,\tsales.* ",
+         nullptr,
+         {"DZModelSales_Customer.pas", "DZModelSelect.pas"},
+         "Loaded 2 tables of "},
+        {"customer, order*",
+         "dbo.customer , *_details",
+         {"DZModelOrder_Details.pas", "DZModelSales_Customer.pas"},
+         "Loaded 2 tables of "},
+        {"Select", nullptr, {"DZModelSelect.pas"}, "Loaded 1 table of "},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out"));
+        QStringList arguments{QStringLiteral("--snapshot"), snapshot,
+                              QStringLiteral("--out"),      out,
+                              QStringLiteral("--tables"),   QString::fromUtf8(c.tables)};
+        if (c.exclude)
+            arguments << QStringLiteral("--exclude") << QString::fromUtf8(c.exclude);
+        const GenRun run = VorlanGen(arguments);
+        ASSERT_EQ(run.exitCode, 0) << c.tables << "\n" << run.err.toStdString();
+        EXPECT_EQ(QDir(out + QStringLiteral("/Model")).entryList(QDir::Files),
+                  QStringList{QStringLiteral("BaseModel.pas")} + c.models)
+            << c.tables;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.loaded))) << run.err.toStdString();
+    }
+}
+
+// A choice of tables that cannot be meant is refused before anything is written: a pattern that
+// matches nothing, exclusions that leave no table.
+TEST(VorlanGen, TableChoiceThatLeavesNoTableIsAnError) {
+    const QString snapshot = QStringLiteral(VORLAN_TESTS_DIR "/cases/units-names/snapshot.json");
+    const struct {
+        QStringList choice;
+        const char* message;
+    } cases[] = {
+        {{"--exclude", "*"},
+         "The excluded table patterns (\"*\") leave out every table of the database: no table is left to "
+         "generate."},
+        {{"--tables", "customer", "--exclude", "*.customer"},
+         "The excluded table patterns (\"*.customer\") leave out every table chosen"},
+        {{"--tables", "Select, Custmer"}, "The table pattern \"Custmer\" matches no table of the database."},
+    };
+    for (const auto& c : cases) {
+        for (const bool check : {false, true}) {
+            QTemporaryDir dir;
+            const QString out = dir.filePath(QStringLiteral("out"));
+            QStringList arguments =
+                QStringList{QStringLiteral("--snapshot"), snapshot, QStringLiteral("--out"), out} + c.choice;
+            if (check)
+                arguments << QStringLiteral("--check");
+            const GenRun run = VorlanGen(arguments);
+            EXPECT_EQ(run.exitCode, check ? 2 : 1) << c.message;
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(out)) << c.message;
+        }
+    }
+}
+
 TEST(VorlanGen, VersionIsTheProjects) {
     for (const QString& option : {QStringLiteral("--version"), QStringLiteral("-v")}) {
         const GenRun run = VorlanGen({option});
@@ -216,8 +288,45 @@ TEST(VorlanGen, HelpListsEveryOptionOnALineOfItsOwn) {
     }
     EXPECT_EQ(listed, (QStringList{"snapshot", "connection", "database", "list-databases", "table-by-table",
                                    "save-snapshot", "out", "layers", "encoding", "tables", "exclude",
-                                   "keep-edits", "check", "diff", "version", "help"}));
+                                   "keep-edits", "force", "check", "diff", "version", "help"}));
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: vorlan-gen "))) << run.out.toStdString();
+}
+
+// An option of one value given twice is a mistake on the command line: which one was meant?
+TEST(VorlanGen, RepeatedOptionIsAnError) {
+    QTemporaryDir dir;
+    const QString snapshot = WriteFile(dir, QStringLiteral("users.json"), kUsers);
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const QStringList base{QStringLiteral("--snapshot"), snapshot, QStringLiteral("--out"), out};
+    const struct {
+        QStringList repeated;
+        const char* option;
+    } cases[] = {
+        {{"--out", dir.filePath(QStringLiteral("other"))}, "--out"},
+        {{"--snapshot", snapshot}, "--snapshot"},
+        {{"--layers", "model", "--layers", "bll"}, "--layers"},
+        {{"--encoding", "1252", "--encoding", "1252"}, "--encoding"},
+        {{"--tables", "Users", "--tables", "Users"}, "--tables"},
+        {{"--exclude", "A", "--exclude", "B"}, "--exclude"},
+        {{"--save-snapshot", "a.json", "--save-snapshot", "b.json"}, "--save-snapshot"},
+        {{"--connection", "x", "--connection", "y"}, "--connection"},
+        {{"--database", "x", "--database", "y"}, "--database"},
+    };
+    for (const auto& c : cases)
+        for (const bool check : {false, true}) {
+            QStringList arguments = base + c.repeated;
+            if (check)
+                arguments << QStringLiteral("--check");
+            const GenRun run = VorlanGen(arguments);
+            EXPECT_EQ(run.exitCode, check ? 2 : 1) << c.option;
+            EXPECT_EQ(run.err, QStringLiteral("vorlan-gen: %1 is given more than once (see --help)\n")
+                                   .arg(QLatin1String(c.option)));
+            EXPECT_FALSE(QFileInfo::exists(out)) << c.option;
+        }
+    // A switch given twice says no more than once.
+    const GenRun twice = VorlanGen(base + QStringList{QStringLiteral("--check"), QStringLiteral("--check")});
+    EXPECT_EQ(twice.exitCode, 1) << twice.err.toStdString();
+    EXPECT_TRUE(twice.out.startsWith(QStringLiteral("added "))) << twice.out.toStdString();
 }
 
 // A mistake on the command line is an error; under --check, 2, as 1 there means "files to change".

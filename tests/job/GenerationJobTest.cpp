@@ -1,6 +1,7 @@
 #include "job/GenerationJob.h"
 
 #include "model/VorlanError.h"
+#include "output/EditedFilesError.h"
 #include "support/Golden.h"
 
 #include <QDir>
@@ -38,17 +39,71 @@ std::pair<ErrorKind, QString> ErrorOf(const GenerationRequest& request) {
 }
 } // namespace
 
-TEST(GenerationJob, RerunReplacesFilesAndLeavesThoseOfGoneTables) {
+TEST(GenerationJob, ForcedRunReplacesFilesAndLeavesThoseOfGoneTables) {
     QTemporaryDir out;
     const QString bll = out.path() + QStringLiteral("/Bll/");
     ASSERT_TRUE(QDir().mkpath(bll));
     // A longer file where a unit goes, and the unit of a table that is gone.
     WriteBytes(bll + QStringLiteral("BLLUsers.pas"), QByteArray(20000, 'x'));
     WriteBytes(bll + QStringLiteral("BLLGone.pas"), QByteArray(20000, 'x'));
-    RunGeneration(Request(kBllCase + QStringLiteral("/snapshot.json"), out.path(), QStringLiteral("bll")));
+    GenerationRequest request =
+        Request(kBllCase + QStringLiteral("/snapshot.json"), out.path(), QStringLiteral("bll"));
+    request.force = true;
+    RunGeneration(request);
     EXPECT_TRUE(MatchesFile(kBllCase + QStringLiteral("/expected/Bll/BLLUsers.pas"),
                             ReadFileBytes(bll + QStringLiteral("BLLUsers.pas"))));
     EXPECT_EQ(QFileInfo(bll + QStringLiteral("BLLGone.pas")).size(), 20000);
+}
+
+// A run that would replace files changed since Vorlan wrote them, or files it never wrote, writes
+// nothing and names them; files as Vorlan left them do not stop it.
+TEST(GenerationJob, FilesChangedSinceTheLastRunAreNotReplacedUnasked) {
+    QTemporaryDir out;
+    const QString bll = out.path() + QStringLiteral("/Bll/");
+    const GenerationRequest request =
+        Request(kBllCase + QStringLiteral("/snapshot.json"), out.path(), QStringLiteral("bll"));
+    RunGeneration(request);
+    const QByteArray generatedLog = ReadFileBytes(bll + QStringLiteral("BLLLog.pas"));
+    WriteBytes(bll + QStringLiteral("BLLUsers.pas"), "// mine\r\n");
+    QFile::remove(bll + QStringLiteral("BLLEmpty.pas"));
+    WriteBytes(out.path() + QStringLiteral("/Shop.dpr"), "program Mine;\r\n");
+    const GenerationRequest all =
+        Request(kBllCase + QStringLiteral("/snapshot.json"), out.path(), QStringLiteral("model,bll,ui"));
+    try {
+        RunGeneration(all);
+        FAIL() << "the run replaced edited files";
+    } catch (const EditedFilesError& error) {
+        // The project file was never written by Vorlan and holds other bytes.
+        EXPECT_EQ(error.Files(),
+                  QStringList({QStringLiteral("Bll/BLLUsers.pas"), QStringLiteral("Shop.dpr")}))
+            << error.Message().toStdString();
+    }
+    EXPECT_EQ(ReadFileBytes(bll + QStringLiteral("BLLUsers.pas")), QByteArray("// mine\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(bll + QStringLiteral("BLLEmpty.pas")));
+    EXPECT_FALSE(QFileInfo::exists(out.path() + QStringLiteral("/Model")));
+    EXPECT_FALSE(QFileInfo::exists(out.path() + QStringLiteral("/.vorlan/aside")));
+    EXPECT_EQ(ReadFileBytes(bll + QStringLiteral("BLLLog.pas")), generatedLog);
+
+    // Written again as it was: touched, not changed, so replaced without a word.
+    WriteBytes(bll + QStringLiteral("BLLUsers.pas"),
+               ReadFileBytes(kBllCase + QStringLiteral("/expected/Bll/BLLUsers.pas")));
+    RunGeneration(request);
+    EXPECT_TRUE(QFileInfo::exists(bll + QStringLiteral("BLLEmpty.pas")));
+}
+
+// Refreshing some tables keeps the others in the project, and in the record that later runs rebuild
+// their bases from.
+TEST(GenerationJob, ARunOfSomeTablesKeepsTheOthersInTheProject) {
+    QTemporaryDir out;
+    const QString snapshot = kBllCase + QStringLiteral("/snapshot.json");
+    RunGeneration(Request(snapshot, out.path(), QStringLiteral("model,bll,ui")));
+    const QByteArray project = ReadFileBytes(out.path() + QStringLiteral("/Shop.dpr"));
+    ASSERT_TRUE(project.contains("BLLLog in")) << project.toStdString();
+    GenerationRequest some = Request(snapshot, out.path(), QStringLiteral("model,bll,ui"));
+    some.tables = TableChoice({QStringLiteral("Users")}, {});
+    RunGeneration(some);
+    EXPECT_EQ(ReadFileBytes(out.path() + QStringLiteral("/Shop.dpr")), project);
+    EXPECT_TRUE(ReadFileBytes(out.path() + QStringLiteral("/.vorlan/model.json")).contains("\"Log\""));
 }
 
 // Tables Users, Empty, Log, OrderLine, ...: a unit that cannot be written stops the run there.

@@ -164,6 +164,37 @@ TEST_F(ServerGeneration, FailuresBeforeAndAfterTheDatabaseOpens) {
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("unknown"))));
 }
 
+// A choice of tables that the server's list refutes is the request's mistake, not a failure of the
+// server part-way: it is thrown before any table is read, and nothing is generated, not even the
+// project of no tables. The desktop's choice of a table dropped since it was listed is one.
+TEST_F(ServerGeneration, ChoiceRefutedByTheTablesGeneratesNothing) {
+    const struct {
+        TableChoice choice;
+        const char* message;
+    } cases[] = {
+        {TableChoice::Named({QStringLiteral("Users"), QStringLiteral("Dropped")}),
+         "The table \"Dropped\" is no longer in the database."},
+        {TableChoice({}, {QStringLiteral("*")}),
+         "The excluded table patterns (\"*\") leave out every table of the database: no table is left to "
+         "generate."},
+    };
+    for (const auto& c : cases) {
+        for (const CatalogWay way : {CatalogWay::Bulk, CatalogWay::TableByTable}) {
+            QTemporaryDir dir;
+            const QString out = dir.filePath(QStringLiteral("out"));
+            GenerationRequest request = Request(out, QStringLiteral("model,bll,ui"), way);
+            request.tables = c.choice;
+            qsizetype told = 0;
+            request.tablesLoaded = [&](qsizetype, qsizetype) { ++told; };
+            const auto [kind, message] = ErrorOf(request);
+            EXPECT_EQ(kind, ErrorKind::Other);
+            EXPECT_EQ(message, QString::fromUtf8(c.message));
+            EXPECT_EQ(told, 0);
+            EXPECT_FALSE(QFileInfo::exists(out)) << c.message;
+        }
+    }
+}
+
 // A file that cannot be written takes the place of the loading error.
 TEST_F(ServerGeneration, WritingErrorTakesThePlaceOfTheLoadingError) {
     FServer->SetFixture(ShopFixtureFailing(QStringLiteral("Orders"), QStringLiteral("fail")));

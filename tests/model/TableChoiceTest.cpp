@@ -43,12 +43,11 @@ TEST(TableChoice, PatternsMatchTheNameOrSchemaAndNameInAnyCase) {
 TEST(TableChoice, APatternThatMatchesNoTableIsNamedInTheError) {
     const QStringList schemas{QString(), QStringLiteral("Sales")};
     const QStringList names{QStringLiteral("Orders"), QStringLiteral("Customers")};
-    TableChoice({QStringLiteral("orders"), QStringLiteral("sales.c*")}, {})
-        .CheckEachPatternMatches(schemas, names);
+    TableChoice({QStringLiteral("orders"), QStringLiteral("sales.c*")}, {}).CheckAgainst(schemas, names);
     for (const TableChoice& choice :
          {TableChoice({QStringLiteral("Order")}, {}), TableChoice({}, {QStringLiteral("dbo.Customers")})}) {
         try {
-            choice.CheckEachPatternMatches(schemas, names);
+            choice.CheckAgainst(schemas, names);
             ADD_FAILURE() << "no error";
         } catch (const VorlanError& error) {
             EXPECT_TRUE(error.Message().contains(QStringLiteral("matches no table")))
@@ -56,6 +55,41 @@ TEST(TableChoice, APatternThatMatchesNoTableIsNamedInTheError) {
         }
     }
     EXPECT_THROW(TableChoice({QString()}, {}), VorlanError);
+}
+
+// Exclusions that leave no table are a mistake, whether they leave out every table of the database
+// or every table chosen; the choice is checked against the tables before any is read.
+TEST(TableChoice, ExclusionsThatLeaveNoTableAreAnError) {
+    const QStringList schemas{QString(), QStringLiteral("Sales")};
+    const QStringList names{QStringLiteral("Orders"), QStringLiteral("Customers")};
+    const struct {
+        QStringList chosen, excluded;
+        const char* error; // empty: the choice leaves a table
+    } cases[] = {
+        {{}, {QStringLiteral("orders")}, ""},
+        {{},
+         {QStringLiteral("*")},
+         R"(The excluded table patterns ("*") leave out every table of the database: no table is left to generate.)"},
+        {{},
+         {QStringLiteral("orders"), QStringLiteral("sales.*")},
+         R"(The excluded table patterns ("orders", "sales.*") leave out every table of the database: no table is left to generate.)"},
+        {{QStringLiteral("Orders")},
+         {QStringLiteral("Ord*")},
+         R"(The excluded table patterns ("Ord*") leave out every table chosen: no table is left to generate.)"},
+        {{QStringLiteral("*")}, {QStringLiteral("Ord*")}, ""},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        try {
+            TableChoice(c.chosen, c.excluded).CheckAgainst(schemas, names);
+        } catch (const VorlanError& thrown) {
+            error = thrown.Message();
+            EXPECT_EQ(thrown.Kind(), ErrorKind::Other);
+        }
+        EXPECT_EQ(error, QString::fromUtf8(c.error)) << c.excluded.join(u',').toStdString();
+    }
+    // A database without tables is no mistake of an empty choice.
+    TableChoice().CheckAgainst({}, {});
 }
 
 // A choice of tables from a list names them exactly: letter case counts (a case-sensitive database
@@ -70,8 +104,7 @@ TEST(TableChoice, NamedTablesMatchTheirModelNamesExactly) {
     EXPECT_TRUE(choice.Chooses(QStringLiteral("Sales"), QStringLiteral("Customer")));
     EXPECT_FALSE(choice.Chooses(QString(), QStringLiteral("Customer")));
     try {
-        choice.CheckEachPatternMatches({QString(), QString()},
-                                       {QStringLiteral("orders"), QStringLiteral("a*b")});
+        choice.CheckAgainst({QString(), QString()}, {QStringLiteral("orders"), QStringLiteral("a*b")});
         ADD_FAILURE() << "no error";
     } catch (const VorlanError& error) {
         EXPECT_TRUE(

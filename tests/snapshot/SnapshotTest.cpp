@@ -69,14 +69,14 @@ TEST(Snapshot, SaveThenLoadGivesTheSameModel) {
     EXPECT_EQ(second->Tables()[1]->KeyFields().size(), 1);
 }
 
-// Escapes, unknown members of any kind in any place and order, type names and codes, the edges of
-// the number ranges, white space of every kind.
+// Escapes, other tools' members ("x-...") of any kind in any place and order, type names and codes,
+// the edges of the number ranges, white space of every kind.
 TEST(Snapshot, ReadsWhatTheJsonSays) {
     auto database = Snapshot::Parse(
-        " {\"version\": [1, {\"x\": null, \"y\": [[], {}]}, -2.5e3, true, false, \"\\u00e9\"],\r\n"
+        " {\"x-version\": [1, {\"x\": null, \"y\": [[], {}]}, -2.5e3, true, false, \"\\u00e9\"],\r\n"
         "\t\"tables\": [ { \"columns\": [\n"
         "  { \"remark\": \"\\u59d3\\u540d \\\"q\\\"\\/ \\ud834\\udd1e\", \"n\\u0061me\": \"Na\\\\me\","
-        "    \"type\": \"ftWideString\", \"size\": 2147483647, \"extra\": {\"type\": 99} },\n"
+        "    \"type\": \"ftWideString\", \"size\": 2147483647, \"x-extra\": {\"type\": 99} },\n"
         "  { \"name\": \"编号\", \"type\": 51, \"size\": -2147483648 },\n"
         "  { \"name\": \"Z\", \"type\": 0, \"size\": -0 } ],\n"
         "  \"name\": \"Users\", \"primaryKey\": \"编号\" },\n"
@@ -231,16 +231,17 @@ TEST(Snapshot, RefusesAMemberWrittenTwiceAndDeepNesting) {
         EXPECT_EQ(ErrorOf(json), QStringLiteral("s.json: ") + QString::fromUtf8(message))
             << json.toStdString();
 
-    // 256 levels are read, unknown members included.
+    // 256 levels are read, other tools' members included.
     const QByteArray deepest =
-        R"({"database": "D", "tables": [], "x": )" + QByteArray(255, '[') + QByteArray(255, ']') + "}";
+        R"({"database": "D", "tables": [], "x-deep": )" + QByteArray(255, '[') + QByteArray(255, ']') + "}";
     EXPECT_EQ(ErrorOf(deepest), QStringLiteral("<accepted>"));
     // Among many members, a repeated one is still found.
     QByteArray many = R"({"database": "D", "tables": [])";
     for (int i = 0; i < 100; ++i)
-        many += ", \"m" + QByteArray::number(i) + "\": " + QByteArray::number(i);
+        many += ", \"x-m" + QByteArray::number(i) + "\": " + QByteArray::number(i);
     EXPECT_EQ(ErrorOf(many + "}"), QStringLiteral("<accepted>"));
-    EXPECT_TRUE(ErrorOf(many + R"(, "m42": 0})").contains(QLatin1String("a member written twice at line 1")))
+    EXPECT_TRUE(
+        ErrorOf(many + R"(, "x-m42": 0})").contains(QLatin1String("a member written twice at line 1")))
         << many.toStdString();
 }
 
@@ -254,6 +255,10 @@ TEST(Snapshot, FaultsAreToldInOrder) {
          R"(s.json: "database" must be a text, not a number)"},
         {R"({"database": "D", "tables": [ { "name": "T", "columns": [ 1 ] }, { "name": "U" } ]})",
          R"(s.json, table "T", column 1: must be an object, not a number)"},
+        {R"({"tables": [ { "name": "T", "columns": [ {"name": "C", "type": 99} ] } ], "database": "D", "Tabels": 1})",
+         R"(s.json: unknown member "Tabels"; did you mean "tables"?)"},
+        {R"({"database": "D", "tables": [ { "name": "T", "columns": [ {"name": "C", "type": 99} ], "sise": 1 } ]})",
+         R"(s.json, table "T": unknown member "sise")"},
     };
     for (const auto& [json, message] : cases)
         EXPECT_EQ(ErrorOf(json), QString::fromUtf8(message)) << json;
@@ -294,6 +299,78 @@ TEST(Snapshot, BadInputNamesThePlace) {
                     error.contains(QString::fromUtf8(message)))
             << json << "\n  gave: " << error.toStdString();
     }
+}
+
+// A member the format does not know is refused, not passed over (a misspelt "primaryKey" would leave
+// the table without its key), with the member it was likely meant to be: one equal but for letter
+// case or a few edits away. Unknown members are told before the other faults of their object.
+TEST(Snapshot, RefusesUnknownMembersNamingThePlace) {
+    const auto table = [](const QByteArray& members) {
+        return R"({ "database": "D", "tables": [ { )" + members + R"( } ] })";
+    };
+    const auto column = [&](const QByteArray& members) {
+        return table(R"("name": "Orders", "columns": [ { "name": "Id", "type": 3 }, { )" + members + " } ]");
+    };
+    const std::pair<QByteArray, const char*> cases[] = {
+        {R"({ "database": "D", "tables": [], "Tables": [] })",
+         R"(s.json: unknown member "Tables"; did you mean "tables"?)"},
+        {R"({ "database": "D", "tabels": [] })",
+         R"(s.json: unknown member "tabels"; did you mean "tables"?)"},
+        {R"({ "database": "D", "tables": [], "version": 2 })", R"(s.json: unknown member "version")"},
+        {R"({ "database": 1, "tables": [], "dtabase": "D" })",
+         R"(s.json: unknown member "dtabase"; did you mean "database"?)"},
+        {table(R"("name": "Orders", "primarykey": "Id", "columns": [])"),
+         R"(s.json, table "Orders": unknown member "primarykey"; did you mean "primaryKey"?)"},
+        {table(R"("name": "Orders", "shema": "Sales", "columns": [])"),
+         R"(s.json, table "Orders": unknown member "shema"; did you mean "schema"?)"},
+        {table(R"("name": "Orders", "schema": "Sales", "colums": [])"),
+         R"(s.json, table "Sales.Orders": unknown member "colums"; did you mean "columns"?)"},
+        {table(R"("nmae": "Orders", "columns": [])"),
+         R"(s.json, table 1: unknown member "nmae"; did you mean "name"?)"},
+        {table(R"("name": "Orders", "columns": [], "keys": ["Id"])"),
+         R"(s.json, table "Orders": unknown member "keys")"},
+        {column(R"("name": "Total", "type": 3, "remarks": "")"),
+         R"(s.json, table "Orders", column "Total": unknown member "remarks"; did you mean "remark"?)"},
+        {column(R"("name": "Total", "type": 3, "Nullable": false)"),
+         R"(s.json, table "Orders", column "Total": unknown member "Nullable"; did you mean "nullable"?)"},
+        {column(R"("name": "Total", "type": 3, "hasdefualt": true)"),
+         R"(s.json, table "Orders", column "Total": unknown member "hasdefualt"; did you mean "hasDefault"?)"},
+        {column(R"("name": "Total", "tpye": 3)"),
+         R"(s.json, table "Orders", column "Total": unknown member "tpye"; did you mean "type"?)"},
+        {column(R"("name": "Total", "type": 3, "sz": 4)"),
+         R"(s.json, table "Orders", column "Total": unknown member "sz")"},
+        {column(R"("Name": "Total", "type": 3)"),
+         R"(s.json, table "Orders", column 2: unknown member "Name"; did you mean "name"?)"},
+        {column(R"("name": "Total", "type": 3, "default": "0")"),
+         R"(s.json, table "Orders", column "Total": unknown member "default")"},
+        // Only names starting "x-" are kept for other tools.
+        {column(R"("name": "Total", "type": 3, "X-note": 1)"),
+         R"(s.json, table "Orders", column "Total": unknown member "X-note")"},
+        {column(R"("name": "Total", "type": 3, "x": 1)"),
+         R"(s.json, table "Orders", column "Total": unknown member "x")"},
+        {column(R"("name": "Total", "type": 3, "a\nb": 1, "c": 2)"),
+         R"(s.json, table "Orders", column "Total": unknown member "a\u000ab")"},
+        {column(R"("name": "Total", "type": 99, "nulable": true)"),
+         R"(s.json, table "Orders", column "Total": unknown member "nulable"; did you mean "nullable"?)"},
+    };
+    for (const auto& [json, message] : cases)
+        EXPECT_EQ(ErrorOf(json), QString::fromUtf8(message)) << json.toStdString();
+}
+
+// Members named "x-..." hold other tools' data: passed over in every object, whatever they hold,
+// unknown names inside them included.
+TEST(Snapshot, PassesOverOtherToolsMembers) {
+    auto database = Snapshot::Parse(
+        R"({ "x-tool": {"version": 2}, "database": "D", "tables": [
+             { "x-": null, "name": "Orders", "primaryKey": "Id", "x-primarykey": "Total", "columns": [
+               { "name": "Id", "type": 3, "x-remarks": ["a", {"b": 1}] },
+               { "name": "Total", "type": 6, "x-nullable": true, "nullable": false } ] } ] })",
+        QStringLiteral("s.json"));
+    ASSERT_EQ(database->Tables().size(), 1);
+    const TDTable& orders = *database->Tables()[0];
+    EXPECT_EQ(orders.KeyFields(), QList<TDField*>({orders.Fields()[0]}));
+    ASSERT_EQ(orders.Fields().size(), 2);
+    EXPECT_FALSE(orders.Fields()[1]->Nullable());
 }
 
 // Numbers are read as written: never a double squeezed into an integer.

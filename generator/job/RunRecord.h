@@ -1,0 +1,30 @@
+#pragma once
+
+#include "job/GenerationLayers.h"
+#include "output/WriteRecord.h"
+
+#include <QHash>
+#include <optional>
+
+namespace vorlan {
+
+// The record of the output folder, or, for a folder that earlier versions kept every base in (and
+// no record), one made from those bases: each file counts as Vorlan left it while it holds its
+// base's bytes. None for a folder without either.
+std::optional<WriteRecord> LastRecord(const QString& root);
+
+// The settings a rebuild of the recorded files needs, as the record keeps them.
+QJsonObject RecordedSettings(const GenerationLayers& layers, const QString& codePage);
+std::optional<GenerationLayers> RecordedLayers(const WriteRecord& record);
+QString RecordedCodePage(const WriteRecord& record);
+
+// Saves the record of a run that wrote into the folder: its files, the settings, the generator's
+// version, and the model it generated from (a snapshot's bytes); the bases of earlier versions, now
+// superseded, go.
+void SaveRecord(const QString& root, const QByteArray& model, const QHash<QString, RecordedFile>& files,
+                const QJsonObject& settings);
+// The same after the run failed: a failure to save is dropped, the run's own error is the one told.
+void SaveRecordAfterFailure(const QString& root, const QByteArray& model,
+                            const QHash<QString, RecordedFile>& files, const QJsonObject& settings);
+
+} // namespace vorlan

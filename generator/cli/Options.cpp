@@ -51,6 +51,8 @@ const QList<Option>& Table() {
                QStringLiteral("Leave out the tables matching; wins over --tables.")),
         Switch({QStringLiteral("keep-edits")},
                QStringLiteral("Keep your edits: merge them into the new files.")),
+        Switch({QStringLiteral("regenerate")},
+               QStringLiteral("With --out: the last run's schema and options there.")),
         Switch({QStringLiteral("force")},
                QStringLiteral("Replace the files you changed since (else: exit 4).")),
         Switch({QStringLiteral("check")}, QStringLiteral("Write nothing; list the files to add or change.")),
@@ -89,6 +91,7 @@ QString RepeatedOption(const QCommandLineParser& parser) {
 QString HelpText() {
     QString text =
         QStringLiteral("Usage: vorlan-gen --snapshot FILE --out DIR [options]\n"
+                       "       vorlan-gen --out DIR --regenerate [options]\n"
                        "       vorlan-gen --connection TEXT --database NAME --out DIR [options]\n"
                        "       vorlan-gen --connection TEXT --list-databases\n"
                        "\n"

@@ -4,12 +4,15 @@
 #include "job/GenerationJob.h"
 #include "model/VorlanError.h"
 #include "output/EditedFilesError.h"
+#include "output/WriteRecord.h"
 #include "support/Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
@@ -44,35 +47,78 @@ QString ConnectionString(const QCommandLineParser& options) {
     return qEnvironmentVariable("VORLAN_CONNECTION");
 }
 
+// With --regenerate, the settings the last run recorded in the output folder.
+QJsonObject LastSettings(const QCommandLineParser& options) {
+    if (!options.isSet(QStringLiteral("regenerate")))
+        return {};
+    if (!options.isSet(QStringLiteral("out")))
+        throw VorlanError(ErrorKind::Other,
+                          QStringLiteral("Give the output folder to regenerate with --out DIR."));
+    const QString out = options.value(QStringLiteral("out"));
+    const std::optional<WriteRecord> record = WriteRecord::Load(out);
+    if (!record || record->settings.isEmpty())
+        throw VorlanError(
+            ErrorKind::Other,
+            QStringLiteral("\"%1\" holds no record of an earlier run to regenerate with: give the "
+                           "schema and the options.")
+                .arg(QDir::toNativeSeparators(out)));
+    return record->settings;
+}
+
 GenerationRequest Request(const QCommandLineParser& options) {
-    const bool server = !options.isSet(QStringLiteral("snapshot"));
-    if ((server && ConnectionString(options).isEmpty()) ||
-        (!server && options.isSet(QStringLiteral("connection"))))
+    // An option on the command line wins over what the last run recorded.
+    const QJsonObject last = LastSettings(options);
+    const QJsonObject lastSource = last.value(QLatin1String("source")).toObject();
+    const auto given = [&](const char* name) { return options.isSet(QString::fromLatin1(name)); };
+    const bool sourceGiven = given("snapshot") || given("connection") || given("database");
+    const QString snapshot =
+        given("snapshot")
+            ? options.value(QStringLiteral("snapshot"))
+            : (sourceGiven ? QString() : lastSource.value(QLatin1String("snapshot")).toString());
+    const bool server = snapshot.isEmpty();
+    const QString database = given("database") || sourceGiven
+                                 ? options.value(QStringLiteral("database"))
+                                 : lastSource.value(QLatin1String("database")).toString();
+    if (server && ConnectionString(options).isEmpty() && !lastSource.isEmpty() && !sourceGiven)
+        throw VorlanError(
+            ErrorKind::Other,
+            QStringLiteral("The last run read the database \"%1\" of the server %2; logins are never "
+                           "recorded: give its connection string with --connection TEXT or "
+                           "VORLAN_CONNECTION.")
+                .arg(database, lastSource.value(QLatin1String("server")).toString()));
+    if ((server && ConnectionString(options).isEmpty()) || (!server && given("connection")))
         throw VorlanError(ErrorKind::Other, QStringLiteral("Give the schema with either --snapshot FILE or "
                                                            "--connection TEXT --database NAME."));
-    if (server && !options.isSet(QStringLiteral("database")))
+    if (server && database.isEmpty())
         throw VorlanError(ErrorKind::Other, QStringLiteral("Give the database with --database NAME."));
-    if (!options.isSet(QStringLiteral("out")))
+    if (!given("out"))
         throw VorlanError(ErrorKind::Other, QStringLiteral("Give the output folder with --out DIR."));
-    if (options.isSet(QStringLiteral("diff")) && !options.isSet(QStringLiteral("check")))
+    if (given("diff") && !given("check"))
         throw VorlanError(ErrorKind::Other, QStringLiteral("--diff goes with --check."));
-    if (options.isSet(QStringLiteral("diff")) && options.isSet(QStringLiteral("keep-edits")))
+    if (given("diff") && given("keep-edits"))
         throw VorlanError(ErrorKind::Other, QStringLiteral("--diff does not go with --keep-edits."));
-    if (options.isSet(QStringLiteral("force")) && options.isSet(QStringLiteral("keep-edits")))
+    if (given("force") && given("keep-edits"))
         throw VorlanError(ErrorKind::Other, QStringLiteral("--force does not go with --keep-edits."));
+
+    const auto setting = [&](const char* name) {
+        return given(name)
+                   ? options.value(QString::fromLatin1(name))
+                   : last.value(QLatin1String(name)).toString(options.value(QString::fromLatin1(name)));
+    };
     GenerationRequest request;
+    const bool tableByTable =
+        given("table-by-table") || (!sourceGiven && lastSource.value(QLatin1String("tableByTable")).toBool());
     if (server)
-        request.source = ServerSource{
-            ConnectionString(options), options.value(QStringLiteral("database")),
-            options.isSet(QStringLiteral("table-by-table")) ? CatalogWay::TableByTable : CatalogWay::Bulk};
+        request.source = ServerSource{ConnectionString(options), database,
+                                      tableByTable ? CatalogWay::TableByTable : CatalogWay::Bulk};
     else
-        request.source = SnapshotSource{options.value(QStringLiteral("snapshot"))};
+        request.source = SnapshotSource{snapshot};
     request.outputFolder = options.value(QStringLiteral("out"));
-    request.layers = GenerationLayers::Parse(options.value(QStringLiteral("layers")));
-    request.codePage = options.value(QStringLiteral("encoding"));
+    request.layers = GenerationLayers::Parse(setting("layers"));
+    request.codePage = setting("encoding");
     request.saveSnapshot = options.value(QStringLiteral("save-snapshot"));
-    request.keepEdits = options.isSet(QStringLiteral("keep-edits"));
-    request.force = options.isSet(QStringLiteral("force"));
+    request.keepEdits = given("keep-edits");
+    request.force = given("force");
     const auto patterns = [&](const char* option) {
         const QString name = QString::fromLatin1(option);
         if (!options.isSet(name))
@@ -83,7 +129,18 @@ GenerationRequest Request(const QCommandLineParser& options) {
             pattern = pattern.trimmed();
         return list;
     };
-    request.tables = TableChoice(patterns("tables"), patterns("exclude"));
+    const auto recorded = [&](const char* member) {
+        QStringList list;
+        for (const QJsonValue& value : last.value(QLatin1String(member)).toArray())
+            list << value.toString();
+        return list;
+    };
+    if (given("tables") || given("exclude") || !last.contains(QLatin1String("tableNames")))
+        request.tables = given("tables") || given("exclude")
+                             ? TableChoice(patterns("tables"), patterns("exclude"))
+                             : TableChoice(recorded("tables"), recorded("exclude"));
+    else
+        request.tables = TableChoice::Named(recorded("tableNames"));
     request.progress = [](const QString& text) { Print(stderr, text); };
     request.tablesLoaded = TellTablesLoaded;
     return request;

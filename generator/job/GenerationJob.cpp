@@ -239,14 +239,13 @@ QList<KeptFile> EmitKeepingEdits(const GenerationRequest& request, const Loaded&
     } catch (...) {
         if (!dryRun)
             SaveRecordAfterFailure(out, RecordedModel(request, loaded), writer.Recorded(),
-                                   RecordedSettings(request.layers, request.codePage));
+                                   RecordedSettings(request));
         throw;
     }
     if (GeneratesEverything(request, loaded))
         writer.ListGone();
     if (!dryRun)
-        SaveRecord(out, RecordedModel(request, loaded), writer.Recorded(),
-                   RecordedSettings(request.layers, request.codePage));
+        SaveRecord(out, RecordedModel(request, loaded), writer.Recorded(), RecordedSettings(request));
     return writer.Files();
 }
 
@@ -276,7 +275,7 @@ GenerationOutcome RunGeneration(const GenerationRequest& request) {
             outcome = Outcome(EmitKeepingEdits(request, loaded, encoder, out, false));
         } else {
             RecordingWriter writer(out, LastRecord(out), request.force);
-            const QJsonObject settings = RecordedSettings(request.layers, request.codePage);
+            const QJsonObject settings = RecordedSettings(request);
             try {
                 Emit(*loaded.model, request, encoder, writer, loaded.whole.get());
             } catch (...) {

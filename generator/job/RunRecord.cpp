@@ -1,5 +1,7 @@
 #include "job/RunRecord.h"
 
+#include "catalog/OdbcConnectionString.h"
+#include "job/GenerationJob.h"
 #include "output/FolderWriter.h"
 #include "output/MergingWriter.h"
 #include "support/Version.h"
@@ -8,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <filesystem>
 #include <system_error>
 
@@ -33,15 +36,40 @@ std::optional<WriteRecord> LastRecord(const QString& root) {
     return record;
 }
 
-QJsonObject RecordedSettings(const GenerationLayers& layers, const QString& codePage) {
+QJsonObject RecordedSettings(const GenerationRequest& request) {
     QStringList names;
-    if (layers.model)
+    if (request.layers.model)
         names << QStringLiteral("model");
-    if (layers.bll)
+    if (request.layers.bll)
         names << QStringLiteral("bll");
-    if (layers.ui)
+    if (request.layers.ui)
         names << QStringLiteral("ui");
-    return {{QStringLiteral("layers"), names.join(u',')}, {QStringLiteral("encoding"), codePage}};
+    QJsonObject source;
+    if (const auto* snapshot = std::get_if<SnapshotSource>(&request.source)) {
+        source.insert(QStringLiteral("snapshot"), QFileInfo(snapshot->path).absoluteFilePath());
+    } else {
+        const auto& server = std::get<ServerSource>(request.source);
+        QString address;
+        try {
+            address = OdbcConnectionString::Target(OdbcConnectionString::ParseOleDb(server.connection));
+        } catch (const std::exception&) {
+            // An address the run could not read is not recorded.
+        }
+        source.insert(QStringLiteral("server"), address);
+        source.insert(QStringLiteral("database"), server.database);
+        if (server.way == CatalogWay::TableByTable)
+            source.insert(QStringLiteral("tableByTable"), true);
+    }
+    QJsonObject settings{{QStringLiteral("layers"), names.join(u',')},
+                         {QStringLiteral("encoding"), request.codePage},
+                         {QStringLiteral("source"), source}};
+    const TableChoice& tables = request.tables;
+    if (!tables.ChosenPatterns().isEmpty())
+        settings.insert(tables.ByModelName() ? QStringLiteral("tableNames") : QStringLiteral("tables"),
+                        QJsonArray::fromStringList(tables.ChosenPatterns()));
+    if (!tables.ExcludedPatterns().isEmpty())
+        settings.insert(QStringLiteral("exclude"), QJsonArray::fromStringList(tables.ExcludedPatterns()));
+    return settings;
 }
 
 std::optional<GenerationLayers> RecordedLayers(const WriteRecord& record) {

@@ -13,8 +13,12 @@ namespace vorlan {
 // base's bytes. None for a folder without either.
 std::optional<WriteRecord> LastRecord(const QString& root);
 
-// The settings a rebuild of the recorded files needs, as the record keeps them.
-QJsonObject RecordedSettings(const GenerationLayers& layers, const QString& codePage);
+struct GenerationRequest;
+
+// The settings of a run as the record keeps them: where the model came from (a snapshot's path, or
+// a server's address and database, never a login), the tables chosen, layers and code page.
+QJsonObject RecordedSettings(const GenerationRequest& request);
+// What a rebuild of the recorded files needs of them.
 std::optional<GenerationLayers> RecordedLayers(const WriteRecord& record);
 QString RecordedCodePage(const WriteRecord& record);
 

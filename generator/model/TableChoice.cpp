@@ -57,6 +57,20 @@ bool TableChoice::Matches(const Pattern& pattern, const QString& schema, const Q
     return pattern.expression.match(name).hasMatch() || pattern.expression.match(qualified).hasMatch();
 }
 
+QStringList TableChoice::ChosenPatterns() const {
+    QStringList texts;
+    for (const Pattern& pattern : FChosen)
+        texts << pattern.text;
+    return texts;
+}
+
+QStringList TableChoice::ExcludedPatterns() const {
+    QStringList texts;
+    for (const Pattern& pattern : FExcluded)
+        texts << pattern.text;
+    return texts;
+}
+
 bool TableChoice::Chooses(const QString& schema, const QString& name) const {
     const auto matches = [&](const Pattern& pattern) { return Matches(pattern, schema, name); };
     if (std::any_of(FExcluded.begin(), FExcluded.end(), matches))

@@ -21,6 +21,10 @@ class TableChoice {
     static TableChoice Named(const QStringList& modelNames);
 
     bool Chooses(const QString& schema, const QString& name) const;
+    // The patterns as given, and whether they are model names (Named).
+    QStringList ChosenPatterns() const;
+    QStringList ExcludedPatterns() const;
+    bool ByModelName() const { return FByModelName; }
     // Chooses every table, whatever their names.
     bool ChoosesEvery() const { return FChosen.isEmpty() && FExcluded.isEmpty(); }
     // Throws VorlanError (ErrorKind::Other) for a choice that cannot be meant for these tables: one

@@ -230,3 +230,31 @@ TEST_F(VorlanGenKeepEdits, CheckWritesNothing) {
         Gen({QStringLiteral("--keep-edits"), QStringLiteral("--check"), QStringLiteral("--diff")}).exitCode,
         2);
 }
+
+// --regenerate takes the schema, tables, layers and code page the last run recorded; options given
+// win. A folder without a record has nothing to regenerate with.
+TEST_F(VorlanGenKeepEdits, RegenerateTakesTheLastRunsSettings) {
+    const GenRun some =
+        Gen({QStringLiteral("--tables"), QStringLiteral("Orders"), QStringLiteral("--layers"),
+             QStringLiteral("model,bll"), QStringLiteral("--encoding"), QStringLiteral("windows-1252")});
+    ASSERT_EQ(some.exitCode, 0) << some.err.toStdString();
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(FSnapshot, Shop(true)));
+    const QByteArray usersBefore = BytesOf(Out("Model/DZModelUsers.pas"));
+
+    const GenRun again = VorlanGen({QStringLiteral("--out"), FOut, QStringLiteral("--regenerate")});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_TRUE(again.err.contains(QStringLiteral("Loaded 1 table of Shop"))) << again.err.toStdString();
+    // Only Orders again: the Users unit keeps the old columns; the project still lists Users.
+    EXPECT_EQ(BytesOf(Out("Model/DZModelUsers.pas")), usersBefore);
+    EXPECT_TRUE(BytesOf(Out("Shop.dpr")).contains("DZModelUsers in"));
+
+    const GenRun users = VorlanGen({QStringLiteral("--out"), FOut, QStringLiteral("--regenerate"),
+                                    QStringLiteral("--tables"), QStringLiteral("Users")});
+    EXPECT_EQ(users.exitCode, 0) << users.err.toStdString();
+    EXPECT_TRUE(BytesOf(Out("Model/DZModelUsers.pas")).contains("Email"));
+
+    QTemporaryDir empty;
+    const GenRun none = VorlanGen({QStringLiteral("--out"), empty.path(), QStringLiteral("--regenerate")});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.err.contains(QStringLiteral("no record of an earlier run"))) << none.err.toStdString();
+}

@@ -288,7 +288,7 @@ TEST(VorlanGen, HelpListsEveryOptionOnALineOfItsOwn) {
     }
     EXPECT_EQ(listed, (QStringList{"snapshot", "connection", "database", "list-databases", "table-by-table",
                                    "save-snapshot", "out", "layers", "encoding", "tables", "exclude",
-                                   "keep-edits", "force", "check", "diff", "version", "help"}));
+                                   "keep-edits", "regenerate", "force", "check", "diff", "version", "help"}));
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: vorlan-gen "))) << run.out.toStdString();
 }
 

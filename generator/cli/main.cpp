@@ -95,8 +95,8 @@ GenerationRequest Request(const QCommandLineParser& options) {
         throw VorlanError(ErrorKind::Other, QStringLiteral("Give the output folder with --out DIR."));
     if (given("diff") && !given("check"))
         throw VorlanError(ErrorKind::Other, QStringLiteral("--diff goes with --check."));
-    if (given("diff") && given("keep-edits"))
-        throw VorlanError(ErrorKind::Other, QStringLiteral("--diff does not go with --keep-edits."));
+    if (given("diff3") && !given("keep-edits"))
+        throw VorlanError(ErrorKind::Other, QStringLiteral("--diff3 goes with --keep-edits."));
     if (given("force") && given("keep-edits"))
         throw VorlanError(ErrorKind::Other, QStringLiteral("--force does not go with --keep-edits."));
 
@@ -119,6 +119,8 @@ GenerationRequest Request(const QCommandLineParser& options) {
     request.saveSnapshot = options.value(QStringLiteral("save-snapshot"));
     request.keepEdits = given("keep-edits");
     request.force = given("force");
+    request.showBase = given("diff3");
+    request.prune = given("prune");
     const auto patterns = [&](const char* option) {
         const QString name = QString::fromLatin1(option);
         if (!options.isSet(name))
@@ -160,17 +162,29 @@ int Generate(const GenerationRequest& request) {
     Print(stdout, QStringLiteral("Generated files written to %1")
                       .arg(QDir::toNativeSeparators(QFileInfo(request.outputFolder).absoluteFilePath())));
     for (const QString& path : outcome.gone)
-        Print(stderr, QStringLiteral("gone       ") + path);
+        Print(stderr, QStringLiteral("gone       ") + path +
+                          (outcome.goneEdited.contains(path) ? QStringLiteral(" (edited)") : QString()));
+    for (const QString& path : outcome.pruned)
+        Print(stderr, QStringLiteral("removed    ") + path);
     for (const QString& path : outcome.unreadable)
         Print(stderr, QStringLiteral("unreadable ") + path);
     for (const QString& path : outcome.conflicting)
         Print(stderr, QStringLiteral("conflict   ") + path);
+    if (request.keepEdits)
+        Print(stderr,
+              QStringLiteral("Kept edits: %1 merged, %2 conflicting%3, %4 gone.")
+                  .arg(outcome.merged.size())
+                  .arg(outcome.conflicting.size())
+                  .arg(outcome.conflictPlaces.isEmpty()
+                           ? QString()
+                           : QStringLiteral(" (%1)").arg(outcome.conflictPlaces.join(QStringLiteral(", "))))
+                  .arg(outcome.gone.size()));
     return outcome.conflicting.isEmpty() && outcome.unreadable.isEmpty() ? 0 : 3;
 }
 
 // 0: nothing to write; 1: files to write or merge; 3: some would conflict or cannot be read.
-int CheckMerges(const GenerationRequest& request) {
-    const QList<KeptFile> files = CheckKeepingEdits(request);
+int CheckMerges(const GenerationRequest& request, bool withDiffs) {
+    const QList<KeptFile> files = CheckKeepingEdits(request, withDiffs);
     bool conflicts = false;
     for (const KeptFile& file : files) {
         QString line;
@@ -197,6 +211,8 @@ int CheckMerges(const GenerationRequest& request) {
         if (!file.reason.isEmpty())
             line += QStringLiteral(": ") + file.reason;
         Print(stdout, line);
+        if (withDiffs)
+            std::fputs(file.diff.toLocal8Bit().constData(), stdout);
     }
     const bool changes = std::any_of(files.begin(), files.end(), [](const KeptFile& file) {
         return file.kind == KeptFile::Kind::Written || file.kind == KeptFile::Kind::Merged;
@@ -257,7 +273,7 @@ int main(int argc, char* argv[]) {
             return PrintDatabases(options);
         const GenerationRequest request = Request(options);
         if (check && request.keepEdits)
-            return CheckMerges(request);
+            return CheckMerges(request, options.isSet(QStringLiteral("diff")));
         return check ? Check(request, options.isSet(QStringLiteral("diff"))) : Generate(request);
     } catch (const EditedFilesError& error) {
         // Its own exit code: nothing was written, and the user chooses to merge or to replace.

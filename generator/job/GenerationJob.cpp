@@ -229,11 +229,21 @@ class RecordedBases {
     std::optional<QHash<QString, QByteArray>> FRebuilt;
 };
 
-QList<KeptFile> EmitKeepingEdits(const GenerationRequest& request, const Loaded& loaded,
-                                 const AnsiEncoder& encoder, const QString& out, bool dryRun) {
+// What a run keeping edits did: each file, and for a run that writes, the files of tables gone.
+struct KeptRun {
+    QList<KeptFile> files;
+    GoneFiles gone;
+};
+
+KeptRun EmitKeepingEdits(const GenerationRequest& request, const Loaded& loaded, const AnsiEncoder& encoder,
+                         const QString& out, bool dryRun, bool withDiffs = false) {
     const std::optional<WriteRecord> last = LastRecord(out);
     RecordedBases bases(out, last);
     MergingWriter writer(out, dryRun, last, std::ref(bases));
+    if (withDiffs)
+        writer.ShowDiffs(encoder);
+    if (request.showBase)
+        writer.ShowBaseInConflicts();
     try {
         Emit(*loaded.model, request, encoder, writer, loaded.whole.get());
     } catch (...) {
@@ -242,22 +252,37 @@ QList<KeptFile> EmitKeepingEdits(const GenerationRequest& request, const Loaded&
                                    RecordedSettings(request));
         throw;
     }
+    KeptRun run;
+    if (dryRun) {
+        if (GeneratesEverything(request, loaded))
+            writer.ListGone();
+        run.files = writer.Files();
+        return run;
+    }
+    QHash<QString, RecordedFile> files = writer.Recorded();
     if (GeneratesEverything(request, loaded))
-        writer.ListGone();
-    if (!dryRun)
-        SaveRecord(out, RecordedModel(request, loaded), writer.Recorded(), RecordedSettings(request));
-    return writer.Files();
+        run.gone = SettleGone(
+            out, last, files, [&](const QString& path) { return writer.WasPut(path); }, request.prune);
+    SaveRecord(out, RecordedModel(request, loaded), files, RecordedSettings(request));
+    run.files = writer.Files();
+    return run;
 }
 
-GenerationOutcome Outcome(const QList<KeptFile>& files) {
+GenerationOutcome Outcome(const QList<KeptFile>& files, const GoneFiles& gone) {
     GenerationOutcome outcome;
+    outcome.gone = gone.gone;
+    outcome.goneEdited = gone.goneEdited;
+    outcome.pruned = gone.pruned;
     for (const KeptFile& file : files) {
-        if (file.kind == KeptFile::Kind::Conflicting)
+        if (file.kind == KeptFile::Kind::Merged)
+            outcome.merged.append(file.path);
+        if (file.kind == KeptFile::Kind::Conflicting) {
             outcome.conflicting.append(file.path);
-        else if (file.kind == KeptFile::Kind::Unreadable)
+            outcome.conflictPlaces.append(
+                file.line > 0 ? QStringLiteral("%1:%2").arg(file.path).arg(file.line) : file.path);
+        } else if (file.kind == KeptFile::Kind::Unreadable) {
             outcome.unreadable.append(file.path + QStringLiteral(": ") + file.reason);
-        else if (file.kind == KeptFile::Kind::Gone)
-            outcome.gone.append(file.path);
+        }
     }
     return outcome;
 }
@@ -272,9 +297,11 @@ GenerationOutcome RunGeneration(const GenerationRequest& request) {
         CheckOutputNames(*loaded.model, request.layers);
         FolderWriter::EnsureFolder(out);
         if (request.keepEdits) {
-            outcome = Outcome(EmitKeepingEdits(request, loaded, encoder, out, false));
+            const KeptRun run = EmitKeepingEdits(request, loaded, encoder, out, false);
+            outcome = Outcome(run.files, run.gone);
         } else {
-            RecordingWriter writer(out, LastRecord(out), request.force);
+            const std::optional<WriteRecord> last = LastRecord(out);
+            RecordingWriter writer(out, last, request.force);
             const QJsonObject settings = RecordedSettings(request);
             try {
                 Emit(*loaded.model, request, encoder, writer, loaded.whole.get());
@@ -286,7 +313,13 @@ GenerationOutcome RunGeneration(const GenerationRequest& request) {
                 throw;
             }
             writer.Finish();
-            SaveRecord(out, RecordedModel(request, loaded), writer.Recorded(), settings);
+            QHash<QString, RecordedFile> files = writer.Recorded();
+            if (GeneratesEverything(request, loaded))
+                outcome =
+                    Outcome({}, SettleGone(
+                                    out, last, files,
+                                    [&](const QString& path) { return writer.WasPut(path); }, request.prune));
+            SaveRecord(out, RecordedModel(request, loaded), files, settings);
         }
     }
     if (loaded.error)
@@ -314,11 +347,11 @@ QList<TreeDifference> CheckGeneration(const GenerationRequest& request, bool wit
     return comparison.Differences();
 }
 
-QList<KeptFile> CheckKeepingEdits(const GenerationRequest& request) {
+QList<KeptFile> CheckKeepingEdits(const GenerationRequest& request, bool withDiffs) {
     const AnsiEncoder encoder(request.codePage);
     const QString out = QFileInfo(request.outputFolder).absoluteFilePath();
     const Loaded loaded = LoadWhole(request, out);
-    return EmitKeepingEdits(request, loaded, encoder, out, true);
+    return EmitKeepingEdits(request, loaded, encoder, out, true, withDiffs).files;
 }
 
 } // namespace vorlan

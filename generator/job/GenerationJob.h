@@ -43,6 +43,10 @@ struct GenerationRequest {
     // Without keepEdits: replace the files the user changed since Vorlan last wrote them too. Else
     // such files make the run throw EditedFilesError before it writes anything.
     bool force = false;
+    // With keepEdits: conflict markers show the base too (diff3 style).
+    bool showBase = false;
+    // A run of every table and layer removes the files of tables gone that are as Vorlan left them.
+    bool prune = false;
     // Where the loaded model is saved as a snapshot when it loaded whole; empty: nowhere.
     QString saveSnapshot;
     // Told what the run is doing, on the run's own thread.
@@ -53,13 +57,20 @@ struct GenerationRequest {
 
 // What a run keeping edits left for the user to look at.
 struct GenerationOutcome {
-    // Written with conflict markers, or still holding those of an earlier run.
+    // The user's edits and the generator's changes merged without conflict.
+    QStringList merged;
+    // Written with conflict markers, or still holding those of an earlier run; and each as
+    // "path:line", the line of its first marker (none for markers of an earlier run).
     QStringList conflicting;
+    QStringList conflictPlaces;
     // Left as they were because they or their bases could not be read: "path: reason".
     QStringList unreadable;
-    // Files of earlier runs that this one no longer generates, left as they were. Listed only by a
-    // run of every table and layer that loaded whole.
+    // Files of earlier runs that this one no longer generates, left as they were; those changed
+    // since Vorlan wrote them again in goneEdited. Listed once, by a run of every table and layer
+    // that loaded whole; with prune the unchanged ones are removed instead (pruned).
     QStringList gone;
+    QStringList goneEdited;
+    QStringList pruned;
 };
 
 // Loads the model and writes the files of the chosen layers into the output folder, in the fixed
@@ -77,6 +88,6 @@ GenerationOutcome RunGeneration(const GenerationRequest& request);
 QList<TreeDifference> CheckGeneration(const GenerationRequest& request, bool withDiffs);
 
 // The same for a run keeping edits: what it would write, merge, find conflicting, unreadable or gone.
-QList<KeptFile> CheckKeepingEdits(const GenerationRequest& request);
+QList<KeptFile> CheckKeepingEdits(const GenerationRequest& request, bool withDiffs = false);
 
 } // namespace vorlan

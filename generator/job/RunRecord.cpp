@@ -110,4 +110,30 @@ void SaveRecordAfterFailure(const QString& root, const QByteArray& model,
     }
 }
 
+GoneFiles SettleGone(const QString& root, const std::optional<WriteRecord>& last,
+                     QHash<QString, RecordedFile>& files, const std::function<bool(const QString&)>& put,
+                     bool prune) {
+    GoneFiles settled;
+    if (!last)
+        return settled;
+    QStringList paths;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        if (!put(it.key()) && last->files.contains(it.key()) && (prune || !it->gone))
+            paths << it.key();
+    paths.sort();
+    for (const QString& path : paths) {
+        const bool edited = !last->Unchanged(root, path);
+        if (prune && !edited && QFile::remove(QDir(root).filePath(path))) {
+            files.remove(path);
+            settled.pruned << path;
+            continue;
+        }
+        files[path].gone = true;
+        settled.gone << path;
+        if (edited)
+            settled.goneEdited << path;
+    }
+    return settled;
+}
+
 } // namespace vorlan

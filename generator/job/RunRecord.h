@@ -4,6 +4,8 @@
 #include "output/WriteRecord.h"
 
 #include <QHash>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace vorlan {
@@ -27,6 +29,19 @@ QString RecordedCodePage(const WriteRecord& record);
 // superseded, go.
 void SaveRecord(const QString& root, const QByteArray& model, const QHash<QString, RecordedFile>& files,
                 const QJsonObject& settings);
+// The files of the last record that a run of every table and layer did not put, still in the folder
+// and not listed as gone before: listed now (in gone, and in goneEdited when changed since), and
+// marked in files so that later runs do not list them again. With prune, those not changed since
+// are removed instead, and leave the record (pruned); edited ones stay, listed.
+struct GoneFiles {
+    QStringList gone;
+    QStringList goneEdited;
+    QStringList pruned;
+};
+GoneFiles SettleGone(const QString& root, const std::optional<WriteRecord>& last,
+                     QHash<QString, RecordedFile>& files, const std::function<bool(const QString&)>& put,
+                     bool prune);
+
 // The same after the run failed: a failure to save is dropped, the run's own error is the one told.
 void SaveRecordAfterFailure(const QString& root, const QByteArray& model,
                             const QHash<QString, RecordedFile>& files, const QJsonObject& settings);

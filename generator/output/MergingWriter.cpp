@@ -1,6 +1,7 @@
 #include "output/MergingWriter.h"
 
 #include "model/VorlanError.h"
+#include "output/UnifiedDiff.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -69,16 +70,23 @@ QByteArray MarkersEndingAs(const QByteArray& merged, const QByteArray& generated
         end = end < 0 ? merged.size() : end + 1;
         const QByteArrayView line(merged.constData() + start, end - start);
         fixed.append(line);
-        const bool marker = line.startsWith("<<<<<<< ") || line.startsWith(">>>>>>> ") || line == "=======\n";
+        const bool marker = line.startsWith("<<<<<<< ") || line.startsWith(">>>>>>> ") ||
+                            line.startsWith("||||||| ") || line == "=======\n";
         if (marker && line.endsWith('\n') && !line.endsWith("\r\n"))
             fixed.insert(fixed.size() - 1, '\r');
         start = end;
     }
     return fixed;
 }
+// The line (from 1) of the first conflict marker.
+int FirstMarkerLine(const QByteArray& bytes) {
+    const qsizetype at = bytes.startsWith(kOurMarker) ? 0 : bytes.indexOf("\n" + kOurMarker) + 1;
+    return int(bytes.left(at).count('\n')) + 1;
+}
 } // namespace
 
-LineMerge MergeLines(const QByteArray& base, const QByteArray& edited, const QByteArray& generated) {
+LineMerge MergeLines(const QByteArray& base, const QByteArray& edited, const QByteArray& generated,
+                     bool showBase) {
     InitGit();
     const auto input = [](const QByteArray& bytes) {
         git_merge_file_input in;
@@ -92,6 +100,10 @@ LineMerge MergeLines(const QByteArray& base, const QByteArray& edited, const QBy
     git_merge_file_options_init(&options, GIT_MERGE_FILE_OPTIONS_VERSION);
     options.our_label = "generated";
     options.their_label = "edited";
+    if (showBase) {
+        options.ancestor_label = "base";
+        options.flags = GIT_MERGE_FILE_STYLE_DIFF3;
+    }
     git_merge_file_result result{};
     if (git_merge_file(&result, &ancestor, &ours, &theirs, &options) < 0) {
         const git_error* error = git_error_last();
@@ -123,7 +135,12 @@ void MergingWriter::MakeFolder(const QString& folder) {
 void MergingWriter::Put(const QString& path, const QByteArray& bytes) {
     FPut.insert(path);
     const auto list = [&](KeptFile::Kind kind, const QString& reason = {}) {
-        FFiles.append({kind, path, reason});
+        FFiles.append({kind, path, reason, 0, {}});
+    };
+    // The diff from the file on disk to what the run leaves there, when asked for.
+    const auto withDiff = [&](const QByteArray& before, const QByteArray& after) {
+        if (FDiffEncoder && !FFiles.isEmpty())
+            FFiles.back().diff = UnifiedDiff(path, FDiffEncoder->Decode(before), FDiffEncoder->Decode(after));
     };
     const QString target = QDir(FRoot).filePath(path);
     const Bytes current = ReadIfThere(target);
@@ -145,6 +162,7 @@ void MergingWriter::Put(const QString& path, const QByteArray& bytes) {
     };
     const auto write = [&] {
         list(KeptFile::Kind::Written);
+        withDiff(current.bytes, bytes);
         settled(FDryRun ? std::nullopt : std::optional(FWriter.Write(path, bytes)));
     };
     if (current.exists && current.bytes == bytes)
@@ -175,7 +193,7 @@ void MergingWriter::Put(const QString& path, const QByteArray& bytes) {
         return write();
     // No base (files Vorlan never wrote, or a base that cannot be rebuilt): every line on disk counts
     // as the user's.
-    const LineMerge merge = MergeLines(base.value_or(QByteArray()), current.bytes, bytes);
+    const LineMerge merge = MergeLines(base.value_or(QByteArray()), current.bytes, bytes, FShowBase);
     if (!FDryRun && merge.bytes != current.bytes)
         FWriter.Put(path, merge.bytes);
     if (merge.conflicting) {
@@ -184,10 +202,15 @@ void MergingWriter::Put(const QString& path, const QByteArray& bytes) {
             FolderWriter(QDir(FRoot).filePath(ConflictFolder)).Put(path, bytes);
             FRecorded.insert(path, {FileStamp{bytes.size(), -1}, Checksum(bytes)});
         }
-        return list(KeptFile::Kind::Conflicting);
+        list(KeptFile::Kind::Conflicting);
+        FFiles.back().line = FirstMarkerLine(merge.bytes);
+        withDiff(current.bytes, merge.bytes);
+        return;
     }
-    if (merge.bytes != current.bytes)
+    if (merge.bytes != current.bytes) {
         list(KeptFile::Kind::Merged);
+        withDiff(current.bytes, merge.bytes);
+    }
     settled(merge.bytes == bytes ? StampOf(target) : std::nullopt);
 }
 
@@ -204,7 +227,8 @@ void MergingWriter::ListGone() {
     QSet<QString> known;
     if (FLast)
         for (auto it = FLast->files.cbegin(); it != FLast->files.cend(); ++it)
-            known.insert(it.key());
+            if (!it->gone)
+                known.insert(it.key());
     const QString bases = QDir(FRoot).filePath(BaseFolder);
     QDirIterator it(bases, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -215,7 +239,7 @@ void MergingWriter::ListGone() {
             gone.append(path);
     std::sort(gone.begin(), gone.end());
     for (const QString& path : gone)
-        FFiles.append({KeptFile::Kind::Gone, path, {}});
+        FFiles.append({KeptFile::Kind::Gone, path, {}, 0, {}});
 }
 
 } // namespace vorlan

@@ -34,6 +34,8 @@ class RecordingWriter : public FileSink {
     // The record's files: those written by this run, and those of the last record not written
     // again that are still there.
     QHash<QString, RecordedFile> Recorded() const;
+    // Whether the run put this file (wrote it, or found it edited).
+    bool WasPut(const QString& path) const { return FFiles.contains(path) || FEdited.contains(path); }
 
   private:
     QString FRoot;

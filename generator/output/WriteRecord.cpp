@@ -14,16 +14,19 @@ const QString WriteRecord::FileName = QStringLiteral(".vorlan/written.json");
 const QString WriteRecord::SnapshotName = QStringLiteral(".vorlan/model.json");
 
 namespace {
-// A file's entry: [size, modified (ns, as text: JSON numbers lose digits past 2^53), checksum].
+// A file's entry: [size, modified (ns, as text: JSON numbers lose digits past 2^53), checksum],
+// and "gone" after them once it was listed as gone.
 std::optional<RecordedFile> FileOf(const QJsonValue& value) {
     const QJsonArray entry = value.toArray();
-    bool ok = entry.size() == 3 && entry[0].isDouble() && entry[1].isString() && entry[2].isDouble();
+    bool ok = (entry.size() == 3 || (entry.size() == 4 && entry[3] == QLatin1String("gone"))) &&
+              entry[0].isDouble() && entry[1].isString() && entry[2].isDouble();
     if (!ok)
         return std::nullopt;
     RecordedFile file;
     file.stamp.size = qint64(entry[0].toDouble());
     file.stamp.modifiedNs = entry[1].toString().toLongLong(&ok);
     file.checksum = quint32(entry[2].toDouble());
+    file.gone = entry.size() == 4;
     return ok ? std::optional(file) : std::nullopt;
 }
 
@@ -95,7 +98,8 @@ void WriteRecord::Save(const QString& root) const {
             text += ',';
         text += JsonString(paths[i]);
         text += ":[" + QByteArray::number(file.stamp.size) + ",\"" +
-                QByteArray::number(file.stamp.modifiedNs) + "\"," + QByteArray::number(file.checksum) + ']';
+                QByteArray::number(file.stamp.modifiedNs) + "\"," + QByteArray::number(file.checksum) +
+                (file.gone ? ",\"gone\"]" : "]");
     }
     text += "}}";
     FolderWriter(root).Put(FileName, text);

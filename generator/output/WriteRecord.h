@@ -16,6 +16,8 @@ namespace vorlan {
 struct RecordedFile {
     FileStamp stamp;
     quint32 checksum = 0;
+    // A file of a table or layer no longer generated, already listed as gone.
+    bool gone = false;
 };
 
 class WriteRecord {

@@ -180,7 +180,7 @@ TEST_F(VorlanGenKeepEdits, GoneTablesFilesAreListedAndLeft) {
     const GenRun some =
         Gen({QStringLiteral("--keep-edits"), QStringLiteral("--tables"), QStringLiteral("Users")});
     EXPECT_EQ(some.exitCode, 0) << some.err.toStdString();
-    EXPECT_FALSE(some.err.contains(QStringLiteral("gone"))) << some.err.toStdString();
+    EXPECT_FALSE(some.err.contains(QStringLiteral("gone       "))) << some.err.toStdString();
 
     const GenRun run = Gen({QStringLiteral("--keep-edits")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -188,6 +188,44 @@ TEST_F(VorlanGenKeepEdits, GoneTablesFilesAreListedAndLeft) {
         << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("gone       UnitAddOrders.pas\n"))) << run.err.toStdString();
     EXPECT_EQ(BytesOf(Out("Model/DZModelOrders.pas")), orders);
+
+    // Listed once; --prune removes those as Vorlan left them and lists the edited ones it keeps.
+    const GenRun again = Gen({QStringLiteral("--keep-edits")});
+    EXPECT_FALSE(again.err.contains(QStringLiteral("gone       "))) << again.err.toStdString();
+    ASSERT_NO_FATAL_FAILURE(Edit("UnitAddOrders.pas", kFormLine, kFormEdit));
+    const GenRun pruned = Gen({QStringLiteral("--prune")});
+    EXPECT_EQ(pruned.exitCode, 0) << pruned.err.toStdString();
+    EXPECT_TRUE(pruned.err.contains(QStringLiteral("removed    Model/DZModelOrders.pas\n")))
+        << pruned.err.toStdString();
+    EXPECT_TRUE(pruned.err.contains(QStringLiteral("gone       UnitAddOrders.pas (edited)\n")))
+        << pruned.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Out("Model/DZModelOrders.pas")));
+    EXPECT_TRUE(BytesOf(Out("UnitAddOrders.pas")).contains(kFormEdit));
+}
+
+// --keep-edits --check --diff shows what the run would write; a run ends with a summary, and
+// --diff3 shows the base in the markers.
+TEST_F(VorlanGenKeepEdits, PreviewSummaryAndMarkersWithTheBase) {
+    ASSERT_NO_FATAL_FAILURE(Edit("Model/DZModelUsers.pas", kNameField, kNameFieldEdit));
+    ASSERT_NO_FATAL_FAILURE(Edit("UnitAddUsers.pas", kFormLine, kFormEdit));
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(FSnapshot, Shop(true)));
+    const GenRun preview =
+        Gen({QStringLiteral("--keep-edits"), QStringLiteral("--check"), QStringLiteral("--diff")});
+    EXPECT_EQ(preview.exitCode, 3);
+    EXPECT_TRUE(preview.out.contains(QStringLiteral("merge      UnitAddUsers.pas\n--- a/UnitAddUsers.pas\n")))
+        << preview.out.toStdString();
+    EXPECT_TRUE(preview.out.contains(QStringLiteral("+<<<<<<< generated"))) << preview.out.toStdString();
+
+    const GenRun run = Gen({QStringLiteral("--keep-edits"), QStringLiteral("--diff3")});
+    EXPECT_EQ(run.exitCode, 3);
+    const QByteArray model = BytesOf(Out("Model/DZModelUsers.pas"));
+    const qsizetype marker = model.indexOf("<<<<<<< generated");
+    ASSERT_GE(marker, 0);
+    const int line = int(model.left(marker).count('\n')) + 1;
+    EXPECT_TRUE(model.contains("||||||| base\r\n" + kNameField + "=======\r\n")) << model.toStdString();
+    EXPECT_TRUE(run.err.contains(
+        QStringLiteral("Kept edits: 1 merged, 1 conflicting (Model/DZModelUsers.pas:%1), 0 gone.").arg(line)))
+        << run.err.toStdString();
 }
 
 // Without --keep-edits a run records what it wrote, so that the first run keeping edits merges; a
@@ -228,7 +266,8 @@ TEST_F(VorlanGenKeepEdits, CheckWritesNothing) {
     EXPECT_TRUE(TreeBytes(FOut) == before);
     EXPECT_EQ(
         Gen({QStringLiteral("--keep-edits"), QStringLiteral("--check"), QStringLiteral("--diff")}).exitCode,
-        2);
+        3);
+    EXPECT_TRUE(TreeBytes(FOut) == before);
 }
 
 // --regenerate takes the schema, tables, layers and code page the last run recorded; options given

@@ -282,13 +282,15 @@ TEST(VorlanGen, HelpListsEveryOptionOnALineOfItsOwn) {
     for (const QString& line : run.out.split(u'\n')) {
         EXPECT_LE(line.size(), 80) << line.toStdString();
         static const QRegularExpression option(
-            QStringLiteral("^  (?:-\\w, )?--([a-z-]+)(?: [A-Z]+)? {2,}\\S"));
+            QStringLiteral("^  (?:-\\w, )?--([a-z0-9-]+)(?: [A-Z]+)? {2,}\\S"));
         if (const auto match = option.match(line); match.hasMatch())
             listed << match.captured(1);
     }
-    EXPECT_EQ(listed, (QStringList{"snapshot", "connection", "database", "list-databases", "table-by-table",
-                                   "save-snapshot", "out", "layers", "encoding", "tables", "exclude",
-                                   "keep-edits", "regenerate", "force", "check", "diff", "version", "help"}));
+    EXPECT_EQ(listed,
+              (QStringList{"snapshot",      "connection", "database", "list-databases", "table-by-table",
+                           "save-snapshot", "out",        "layers",   "encoding",       "tables",
+                           "exclude",       "keep-edits", "diff3",    "prune",          "regenerate",
+                           "force",         "check",      "diff",     "version",        "help"}));
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: vorlan-gen "))) << run.out.toStdString();
 }
 

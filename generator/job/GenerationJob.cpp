@@ -182,7 +182,9 @@ class CapturingSink : public FileSink {
 // has the recorded checksum (the same generator and settings).
 class RecordedBases {
   public:
-    RecordedBases(const QString& root, const std::optional<WriteRecord>& last) : FRoot(root), FLast(last) {}
+    // codePage: that of this run.
+    RecordedBases(const QString& root, const std::optional<WriteRecord>& last, const QString& codePage)
+        : FRoot(root), FLast(last), FCodePage(codePage) {}
 
     std::optional<QByteArray> operator()(const QString& path) {
         if (!FLast)
@@ -217,6 +219,15 @@ class RecordedBases {
             bases.removeIf([this](const QHash<QString, QByteArray>::iterator it) {
                 return Checksum(it.value()) != FLast->files.value(it.key()).checksum;
             });
+            // A run in another code page than the last merges against the bases in its own.
+            if (request.codePage != FCodePage) {
+                const AnsiEncoder from(request.codePage), to(FCodePage);
+                for (QByteArray& base : bases) {
+                    QByteArray converted;
+                    to.Append(converted, from.Decode(base), AnsiEncoder::LineEnds::AsTheyAre);
+                    base = converted;
+                }
+            }
             return bases;
         } catch (const std::exception&) {
             // A record the generator cannot rebuild leaves the files without bases.
@@ -226,6 +237,7 @@ class RecordedBases {
 
     QString FRoot;
     const std::optional<WriteRecord>& FLast;
+    QString FCodePage;
     std::optional<QHash<QString, QByteArray>> FRebuilt;
 };
 
@@ -238,10 +250,11 @@ struct KeptRun {
 KeptRun EmitKeepingEdits(const GenerationRequest& request, const Loaded& loaded, const AnsiEncoder& encoder,
                          const QString& out, bool dryRun, bool withDiffs = false) {
     const std::optional<WriteRecord> last = LastRecord(out);
-    RecordedBases bases(out, last);
+    RecordedBases bases(out, last, request.codePage);
     MergingWriter writer(out, dryRun, last, std::ref(bases));
+    writer.SetEncoder(encoder);
     if (withDiffs)
-        writer.ShowDiffs(encoder);
+        writer.ShowDiffs();
     if (request.showBase)
         writer.ShowBaseInConflicts();
     try {

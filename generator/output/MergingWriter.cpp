@@ -1,6 +1,7 @@
 #include "output/MergingWriter.h"
 
 #include "model/VorlanError.h"
+#include "output/FileForm.h"
 #include "output/UnifiedDiff.h"
 
 #include <QDir>
@@ -139,8 +140,8 @@ void MergingWriter::Put(const QString& path, const QByteArray& bytes) {
     };
     // The diff from the file on disk to what the run leaves there, when asked for.
     const auto withDiff = [&](const QByteArray& before, const QByteArray& after) {
-        if (FDiffEncoder && !FFiles.isEmpty())
-            FFiles.back().diff = UnifiedDiff(path, FDiffEncoder->Decode(before), FDiffEncoder->Decode(after));
+        if (FDiffs && FEncoder && !FFiles.isEmpty())
+            FFiles.back().diff = UnifiedDiff(path, FEncoder->Decode(before), FEncoder->Decode(after));
     };
     const QString target = QDir(FRoot).filePath(path);
     const Bytes current = ReadIfThere(target);
@@ -189,11 +190,23 @@ void MergingWriter::Put(const QString& path, const QByteArray& bytes) {
         else if (FBases)
             base = FBases(path);
     }
-    if (base && *base == current.bytes)
+    // A file saved in another form (UTF-8, LF) is merged in that form and keeps it.
+    FileForm form;
+    if (FEncoder) {
+        QString why;
+        const std::optional<FileForm> found = FormOf(current.bytes, *FEncoder, &why);
+        if (!found)
+            return list(KeptFile::Kind::Unreadable, why);
+        form = *found;
+    }
+    if (form.IsTree() && base && *base == current.bytes)
         return write();
+    const QByteArray generated = form.IsTree() ? bytes : InForm(bytes, form, *FEncoder);
+    if (base && !form.IsTree())
+        base = InForm(*base, form, *FEncoder);
     // No base (files Vorlan never wrote, or a base that cannot be rebuilt): every line on disk counts
     // as the user's.
-    const LineMerge merge = MergeLines(base.value_or(QByteArray()), current.bytes, bytes, FShowBase);
+    const LineMerge merge = MergeLines(base.value_or(QByteArray()), current.bytes, generated, FShowBase);
     if (!FDryRun && merge.bytes != current.bytes)
         FWriter.Put(path, merge.bytes);
     if (merge.conflicting) {

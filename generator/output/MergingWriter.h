@@ -57,9 +57,12 @@ class MergingWriter : public FileSink {
     void MakeFolder(const QString& folder) override;
     void Put(const QString& path, const QByteArray& bytes) override;
 
-    // Each file listed gets the diff of what the run writes, decoded with the encoder (which must
-    // outlive the writer).
-    void ShowDiffs(const AnsiEncoder& encoder) { FDiffEncoder = &encoder; }
+    // The tree's code page (the encoder must outlive the writer): files the user saved in another
+    // form (UTF-8, LF line ends) are merged and written in their own form; without it every file
+    // is taken to be in the generated form.
+    void SetEncoder(const AnsiEncoder& encoder) { FEncoder = &encoder; }
+    // Each file listed gets the diff of what the run writes (with an encoder).
+    void ShowDiffs() { FDiffs = true; }
     // Conflict markers show the base too, between "||||||| base" and "=======" (diff3 style).
     void ShowBaseInConflicts() { FShowBase = true; }
 
@@ -92,7 +95,8 @@ class MergingWriter : public FileSink {
     QSet<QString> FPut;
     QList<KeptFile> FFiles;
     QHash<QString, RecordedFile> FRecorded;
-    const AnsiEncoder* FDiffEncoder = nullptr;
+    const AnsiEncoder* FEncoder = nullptr;
+    bool FDiffs = false;
     bool FShowBase = false;
 };
 

@@ -1,5 +1,6 @@
 #include "cli/GenProcess.h"
 #include "cli/TreeFiles.h"
+#include "output/AnsiEncoder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -296,4 +297,31 @@ TEST_F(VorlanGenKeepEdits, RegenerateTakesTheLastRunsSettings) {
     const GenRun none = VorlanGen({QStringLiteral("--out"), empty.path(), QStringLiteral("--regenerate")});
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_TRUE(none.err.contains(QStringLiteral("no record of an earlier run"))) << none.err.toStdString();
+}
+
+// A file the user saved as UTF-8 (with a byte-order mark) with LF line ends merges in that form
+// and keeps it; one saved as UTF-16 is left, with the reason.
+TEST_F(VorlanGenKeepEdits, FilesSavedInAnotherFormMergeInTheirOwn) {
+    const AnsiEncoder tree;
+    QByteArray form = BytesOf(Out("UnitAddUsers.pas"));
+    ASSERT_TRUE(form.contains(kFormLine));
+    form.replace(kFormLine, kFormEdit);
+    const QString text = tree.Decode(form);
+    ASSERT_TRUE(text.contains(QStringLiteral("请自行编写检验过程")));
+    WriteBytes(Out("UnitAddUsers.pas"), "\xEF\xBB\xBF" + text.toUtf8().replace("\r\n", "\n"));
+    WriteBytes(Out("UnitQueryUsers.pas"), "\xFF\xFE" + QByteArray("u\0n\0i\0t\0", 8));
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(FSnapshot, Shop(true)));
+
+    const GenRun run = Gen({QStringLiteral("--keep-edits")});
+    EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
+    const QByteArray merged = BytesOf(Out("UnitAddUsers.pas"));
+    EXPECT_TRUE(merged.startsWith("\xEF\xBB\xBF"));
+    EXPECT_FALSE(merged.contains('\r'));
+    const QString mergedText = QString::fromUtf8(merged);
+    EXPECT_TRUE(mergedText.contains(QStringLiteral("请自行编写检验过程")) &&
+                mergedText.contains(QStringLiteral("lbledtEmail")) &&
+                mergedText.contains(QString::fromLatin1(QByteArray(kFormEdit).replace("\r\n", "\n"))))
+        << merged.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("unreadable UnitQueryUsers.pas: it is saved as UTF-16")))
+        << run.err.toStdString();
 }

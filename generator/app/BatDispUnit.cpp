@@ -4,12 +4,18 @@
 #include "app/DataFolder.h"
 #include "app/Prompts.h"
 #include "app/WindowLook.h"
+#include "job/RunRecord.h"
+#include "model/TableChoice.h"
+#include "model/VorlanError.h"
+#include "output/WriteRecord.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -124,6 +130,46 @@ void Tbatdispfrm::cbbdbnameChange() {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
+    ApplyRecordedSettings();
+}
+
+void Tbatdispfrm::ApplyRecordedSettings() {
+    std::optional<WriteRecord> record;
+    try {
+        record = WriteRecord::Load(Directorypath->text());
+    } catch (const VorlanError&) {
+        // A record that cannot be read proposes nothing; the run reports it.
+        return;
+    }
+    if (!record)
+        return;
+    const QJsonObject& settings = record->settings;
+    const QString database =
+        settings.value(QLatin1String("source")).toObject().value(QLatin1String("database")).toString();
+    if (database.compare(cbbdbname->currentText(), Qt::CaseInsensitive) != 0)
+        return;
+    if (const std::optional<GenerationLayers> layers = RecordedLayers(*record)) {
+        chkmodel->setChecked(layers->model);
+        chkBll->setChecked(layers->bll);
+        chkui->setChecked(layers->ui);
+    }
+    const auto list = [&](const char* member) {
+        QStringList texts;
+        for (const QJsonValue& value : settings.value(QLatin1String(member)).toArray())
+            texts << value.toString();
+        return texts;
+    };
+    const TableChoice choice = settings.contains(QLatin1String("tableNames"))
+                                   ? TableChoice::Named(list("tableNames"))
+                                   : TableChoice(list("tables"), list("exclude"));
+    for (int row = 0; row < lstTables->count(); ++row) {
+        // The tree names a table T in dbo and S.T in another schema.
+        const QString name = lstTables->item(row)->text();
+        const qsizetype dot = name.indexOf(u'.');
+        const bool chosen =
+            dot < 0 ? choice.Chooses(QString(), name) : choice.Chooses(name.left(dot), name.mid(dot + 1));
+        lstTables->item(row)->setCheckState(chosen ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 void Tbatdispfrm::CheckAllTables(bool checked) {
@@ -178,8 +224,10 @@ void Tbatdispfrm::showEvent(QShowEvent* event) {
 
 void Tbatdispfrm::BrowseClick() {
     const QString folder = CurrentPrompter().ChooseFolder(this, Directorypath->text());
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         Directorypath->setText(QDir::toNativeSeparators(folder));
+        ApplyRecordedSettings();
+    }
 }
 
 } // namespace vorlan

@@ -50,7 +50,8 @@ class Tbatdispfrm : public QDialog {
     // The tables of a database as the tree lists them.
     std::function<QStringList(const QString& database)> TablesOf;
 
-    // The output folder becomes the program's folder plus the database name.
+    // The output folder becomes the program's folder plus the database name; the tables and layers
+    // of the last run there of that database are proposed.
     void cbbdbnameChange();
     void btnokClick();
     // The layers ticked now.
@@ -63,6 +64,9 @@ class Tbatdispfrm : public QDialog {
 
   private:
     void BrowseClick();
+    // Checks the tables and layers the last run in the output folder recorded, when it generated
+    // the chosen database.
+    void ApplyRecordedSettings();
     void CheckAllTables(bool checked);
     QStringList CheckedTables() const;
 };

@@ -559,6 +559,24 @@ TEST_F(Generate, KeepingEditsNamesTheFilesLeftWithConflicts) {
     EXPECT_FALSE(prompter.shown[1].text.contains(QStringLiteral("生成完成!")));
 }
 
+// The dialog proposes the tables and layers of the last run in the folder for the same database.
+TEST_F(Generate, TheLastRunsTablesAndLayersAreProposedAgain) {
+    Run({kRootText, server.ServerName(), QStringLiteral("Shop")}, [&](Tbatdispfrm& batch) {
+        batch.lstTables->item(0)->setCheckState(Qt::Unchecked);
+        batch.chkui->setChecked(false);
+        QTest::mouseClick(batch.btnok, Qt::LeftButton);
+    });
+    Run({kRootText, server.ServerName(), QStringLiteral("Shop")}, [&](Tbatdispfrm& batch) {
+        batch.chkui->setChecked(true);
+        batch.cbbdbnameChange();
+        EXPECT_EQ(batch.ChosenTables(),
+                  (QStringList{QStringLiteral("Sales.Orders"), QStringLiteral("Users")}));
+        EXPECT_FALSE(batch.chkui->isChecked());
+        EXPECT_TRUE(batch.chkmodel->isChecked());
+        QTest::mouseClick(batch.btnclose, Qt::LeftButton);
+    });
+}
+
 // A run that does not keep edits over a file the user changed asks first: keep the edits (merge),
 // overwrite them, or generate nothing.
 TEST_F(Generate, EditedFilesAreMergedReplacedOrLeftAsTheUserAnswers) {

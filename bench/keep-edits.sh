@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times regenerating a synthetic schema's tree with --keep-edits, over a tree with 10 edited files,
-# against a plain run over the same tree.
+# against a plain run over the same tree that replaces them (--force), and reports the size of the
+# record a run leaves in the tree's .vorlan.
 # Usage: bench/keep-edits.sh [TABLES] [COLUMNS]   (default 1000 x 30); VORLAN_GEN names another build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,7 +38,7 @@ timed() {
 plain=()
 keep=()
 for run in $(seq "$runs"); do
-  plain+=("$(timed)")
+  plain+=("$(timed --force)")
   keep+=("$(timed --keep-edits)")
 done
 grep -q '// kept by the user' "$work/out/Model/"DZModel*.pas || { echo "the edits were lost" >&2; exit 1; }
@@ -48,4 +49,5 @@ files=$(find "$work/tree" -path "$work/tree/.vorlan" -prune -o -type f -print | 
 printf 'schema:      %d tables x %d columns -> %d files, 10 edited\n' "$tables" "$columns" "$files"
 printf 'plain run:   %.3f s (best of %d)\n' "$plain_time" "$runs"
 printf 'keep-edits:  %.3f s (best of %d)\n' "$keep_time" "$runs"
+printf 'record:      %s in .vorlan\n' "$(du -sh "$work/out/.vorlan" | cut -f1)"
 printf 'ratio:       %.2f\n' "$(awk -v a="$keep_time" -v b="$plain_time" 'BEGIN { print a / b }')"

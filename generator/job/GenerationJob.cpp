@@ -177,6 +177,23 @@ class CapturingSink : public FileSink {
     QHash<QString, QByteArray> FBytes;
 };
 
+// The layers that make these files, of those recorded: entity units under Model/, logic units under
+// Bll/, the project (.dpr, main form) with both, every other file with the forms.
+GenerationLayers LayersOf(const QSet<QString>& paths, const GenerationLayers& recorded) {
+    GenerationLayers needed{false, false, false};
+    for (const QString& path : paths) {
+        if (path.startsWith(QLatin1String("Model/")))
+            needed.model = true;
+        else if (path.startsWith(QLatin1String("Bll/")))
+            needed.bll = true;
+        else if (path.endsWith(QLatin1String(".dpr")) || path.startsWith(QLatin1String("Mainunit.")))
+            needed.model = needed.bll = true;
+        else
+            needed.ui = true;
+    }
+    return {needed.model && recorded.model, needed.bll && recorded.bll, needed.ui && recorded.ui};
+}
+
 // The bases of a run keeping edits: what the last run generated, rebuilt at the first need from the
 // model and settings it recorded, for every file changed since; a rebuilt base counts only when it
 // has the recorded checksum (the same generator and settings).
@@ -209,7 +226,7 @@ class RecordedBases {
             return {};
         try {
             GenerationRequest request;
-            request.layers = *layers;
+            request.layers = LayersOf(changed, *layers);
             request.codePage = RecordedCodePage(*FLast);
             const std::unique_ptr<TDDatabase> database = Snapshot::Load(model);
             database->SetSavePath(QDir::toNativeSeparators(FRoot));

@@ -6,6 +6,7 @@
 #include "model/VorlanError.h"
 #include "roundtrip/AsciiIdentifiers.h"
 #include "roundtrip/DriverSource.h"
+#include "roundtrip/MergedTree.h"
 #include "roundtrip/SnapshotFixture.h"
 #include "roundtrip/TableRows.h"
 #include "snapshot/Snapshot.h"
@@ -243,7 +244,10 @@ bool RunRoundTrip(const RoundTripOptions& options, QTextStream& out) {
             .arg(port);
 
     // The generated project, as vorlan-gen writes it.
-    if (!options.snapshot.isEmpty()) {
+    if (!options.snapshot.isEmpty() && options.merged) {
+        MakeMergedTree(options.snapshot, work, gen,
+                       [&](const QStringList& arguments) { Generate(options, arguments); });
+    } else if (!options.snapshot.isEmpty()) {
         Generate(options, {QStringLiteral("--snapshot"), options.snapshot, QStringLiteral("--out"), gen});
     } else {
         const QString saved = work + QStringLiteral("/model.json");

@@ -17,6 +17,9 @@ struct RoundTripOptions {
     QString vorlanGen;
     // The folder of the test sources (runtime stand-ins, the round trip's Pascal unit).
     QString testsFolder;
+    // With a snapshot: round-trip the tree a user gets by regenerating, keeping edits, over a tree of
+    // an earlier schema they edited (MergedTree.h).
+    bool merged = false;
 };
 
 // Serves the database from the fixture server, generates its project, compiles it with a program

@@ -5,7 +5,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-// vorlan-round-trip (--snapshot FILE | --fixture FILE --database NAME) [--work DIR] [--vorlan-gen FILE]:
+// vorlan-round-trip (--snapshot FILE [--merged] | --fixture FILE --database NAME) [--work DIR]
+// [--vorlan-gen FILE]:
 // serves the database from the fixture server, generates its project, and runs it as a user would.
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -26,7 +27,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption generator(QStringLiteral("vorlan-gen"),
                                        QStringLiteral("Generate with this vorlan-gen."),
                                        QStringLiteral("FILE"), QStringLiteral(VORLAN_GEN));
-    parser.addOptions({snapshot, fixture, database, work, generator});
+    const QCommandLineOption merged(
+        QStringLiteral("merged"),
+        QStringLiteral(
+            "With a snapshot: regenerate, keeping edits, over an edited tree of an earlier schema."));
+    parser.addOptions({snapshot, fixture, database, work, generator, merged});
     parser.process(app);
     if (parser.isSet(snapshot) == parser.isSet(fixture) || parser.isSet(fixture) != parser.isSet(database)) {
         std::fprintf(
@@ -41,6 +46,7 @@ int main(int argc, char* argv[]) {
     options.workFolder = parser.value(work);
     options.vorlanGen = parser.value(generator);
     options.testsFolder = QStringLiteral(VORLAN_TESTS_DIR);
+    options.merged = parser.isSet(merged);
     QTextStream out(stdout);
     try {
         return vorlan::roundtrip::RunRoundTrip(options, out) ? 0 : 1;

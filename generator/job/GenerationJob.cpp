@@ -268,8 +268,13 @@ KeptRun EmitKeepingEdits(const GenerationRequest& request, const Loaded& loaded,
                          const QString& out, bool dryRun, bool withDiffs = false) {
     const std::optional<WriteRecord> last = LastRecord(out);
     RecordedBases bases(out, last, request.codePage);
+    std::optional<AnsiEncoder> former;
+    if (last && !RecordedCodePage(*last).isEmpty() && RecordedCodePage(*last) != request.codePage)
+        former.emplace(RecordedCodePage(*last));
     MergingWriter writer(out, dryRun, last, std::ref(bases));
     writer.SetEncoder(encoder);
+    if (former)
+        writer.SetFormerEncoder(*former);
     if (withDiffs)
         writer.ShowDiffs();
     if (request.showBase)

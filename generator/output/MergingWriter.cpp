@@ -178,9 +178,18 @@ void MergingWriter::Put(const QString& path, const QByteArray& bytes) {
         return write();
     if (HoldsMarkers(current.bytes))
         return list(KeptFile::Kind::Conflicting, QStringLiteral("its conflict markers are still there"));
+    // After a change of code page, an edited file and the bytes kept of the last run are still in
+    // the former one: they are merged in this run's.
+    const auto reencoded = [&](const QByteArray& former) {
+        QByteArray converted;
+        FEncoder->Append(converted, FFormerEncoder->Decode(former), AnsiEncoder::LineEnds::AsTheyAre);
+        return converted;
+    };
+    QByteArray edited = current.bytes;
+    const bool formerCodePage = FFormerEncoder && FEncoder;
     std::optional<QByteArray> base;
     if (conflict.exists) {
-        base = conflict.bytes;
+        base = formerCodePage ? reencoded(conflict.bytes) : conflict.bytes;
     } else {
         const Bytes kept = ReadIfThere(QDir(FRoot).filePath(BaseFolder + u'/' + path));
         if (!kept.error.isEmpty())
@@ -199,14 +208,16 @@ void MergingWriter::Put(const QString& path, const QByteArray& bytes) {
             return list(KeptFile::Kind::Unreadable, why);
         form = *found;
     }
-    if (form.IsTree() && base && *base == current.bytes)
+    if (formerCodePage && form.text == FileForm::Text::Tree)
+        edited = reencoded(current.bytes);
+    if (form.IsTree() && base && *base == edited)
         return write();
     const QByteArray generated = form.IsTree() ? bytes : InForm(bytes, form, *FEncoder);
     if (base && !form.IsTree())
         base = InForm(*base, form, *FEncoder);
     // No base (files Vorlan never wrote, or a base that cannot be rebuilt): every line on disk counts
     // as the user's.
-    const LineMerge merge = MergeLines(base.value_or(QByteArray()), current.bytes, generated, FShowBase);
+    const LineMerge merge = MergeLines(base.value_or(QByteArray()), edited, generated, FShowBase);
     if (!FDryRun && merge.bytes != current.bytes)
         FWriter.Put(path, merge.bytes);
     if (merge.conflicting) {

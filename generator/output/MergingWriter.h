@@ -61,6 +61,9 @@ class MergingWriter : public FileSink {
     // form (UTF-8, LF line ends) are merged and written in their own form; without it every file
     // is taken to be in the generated form.
     void SetEncoder(const AnsiEncoder& encoder) { FEncoder = &encoder; }
+    // The code page of the last run when it was another (the encoder must outlive the writer): the
+    // files the user edited are merged after converting them from it.
+    void SetFormerEncoder(const AnsiEncoder& encoder) { FFormerEncoder = &encoder; }
     // Each file listed gets the diff of what the run writes (with an encoder).
     void ShowDiffs() { FDiffs = true; }
     // Conflict markers show the base too, between "||||||| base" and "=======" (diff3 style).
@@ -96,6 +99,7 @@ class MergingWriter : public FileSink {
     QList<KeptFile> FFiles;
     QHash<QString, RecordedFile> FRecorded;
     const AnsiEncoder* FEncoder = nullptr;
+    const AnsiEncoder* FFormerEncoder = nullptr;
     bool FDiffs = false;
     bool FShowBase = false;
 };

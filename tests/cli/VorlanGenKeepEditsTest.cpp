@@ -325,3 +325,35 @@ TEST_F(VorlanGenKeepEdits, FilesSavedInAnotherFormMergeInTheirOwn) {
     EXPECT_TRUE(run.err.contains(QStringLiteral("unreadable UnitQueryUsers.pas: it is saved as UTF-16")))
         << run.err.toStdString();
 }
+
+// A run keeping edits in another code page than the last converts the bases and the edited files
+// from the former one: the user's change of a line with a letter both code pages have merges
+// cleanly, and the file is in the new code page throughout.
+TEST(VorlanGenKeepEditsCodePage, AnotherCodePageConvertsTheBasesAndTheEditedFiles) {
+    QTemporaryDir dir;
+    const QString snapshot = dir.filePath(QStringLiteral("shop.json"));
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const auto shop = [](bool withEmail) {
+        return QByteArray(
+                   R"({ "database": "Shop", "tables": [ { "name": "Users", "primaryKey": "ID", "columns": [
+            { "name": "ID", "type": 14, "size": 4, "remark": "Café" }, { "name": "Name", "type": 1, "size": 50 })") +
+               (withEmail ? R"(, { "name": "Email", "type": 1, "size": 80 })" : "") + "] } ] }";
+    };
+    WriteBytes(snapshot, shop(false));
+    const QStringList base{QStringLiteral("--snapshot"), snapshot, QStringLiteral("--out"), out};
+    ASSERT_EQ(
+        VorlanGen(base + QStringList{QStringLiteral("--encoding"), QStringLiteral("windows-1252")}).exitCode,
+        0);
+    const QString unit = QDir(out).filePath(QStringLiteral("Model/DZModelUsers.pas"));
+    QByteArray bytes = BytesOf(unit);
+    ASSERT_TRUE(bytes.contains("'Caf\xE9'"));
+    WriteBytes(unit, bytes.replace("'Caf\xE9'", "'Caf\xE9 (mine)'"));
+    WriteBytes(snapshot, shop(true));
+
+    const GenRun run = VorlanGen(base + QStringList{QStringLiteral("--keep-edits")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray merged = BytesOf(unit);
+    EXPECT_TRUE(merged.contains("'Caf\xA8\xA6 (mine)'") && merged.contains("FEmail") &&
+                !merged.contains('\xE9'))
+        << merged.toStdString();
+}

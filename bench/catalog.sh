@@ -38,7 +38,8 @@ run() {
       "$delay" "$(grep -o 'requests served: [0-9]*' "$work/server-$way.txt")" "$seconds"
   done
   # A difference fails the whole run, even when another run follows.
-  diff -r "$work/out-bulk" "$work/out-table-by-table" >/dev/null ||
+  # Each run's record (.vorlan) names its way of reading and its files' times.
+  diff -r --exclude=.vorlan "$work/out-bulk" "$work/out-table-by-table" >/dev/null ||
     { echo "$spread: the two ways wrote different files" >&2; exit 1; }
   echo "$spread: both ways wrote the same files"
 }

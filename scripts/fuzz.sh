@@ -9,11 +9,11 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 scripts/setup.sh tests
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLAN_FUZZ=ON -DVORLAN_TESTS=OFF >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target snapshot_fuzz table_files_fuzz dbtree_fuzz update_xml_fuzz manifest_fuzz >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target snapshot_fuzz table_files_fuzz dbtree_fuzz update_xml_fuzz manifest_fuzz write_record_fuzz >/dev/null
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in snapshot_fuzz table_files_fuzz dbtree_fuzz update_xml_fuzz manifest_fuzz; do
+for target in snapshot_fuzz table_files_fuzz dbtree_fuzz update_xml_fuzz manifest_fuzz write_record_fuzz; do
   seeds=fuzz/corpus/${target%_fuzz}
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus" "$seeds"

@@ -8,4 +8,6 @@ cd "$(dirname "$0")/.."
 scripts/build.sh normal tests
 rm -rf tests/cases/demo/expected
 build/generator/cli/vorlan-gen --snapshot examples/demo.json --out tests/cases/demo/expected
+# The run's record is no part of the expected tree.
+rm -rf tests/cases/demo/expected/.vorlan
 git status --short tests/cases/demo

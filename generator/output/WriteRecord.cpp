@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <cmath>
 
 namespace vorlan {
 
@@ -20,7 +21,11 @@ std::optional<RecordedFile> FileOf(const QJsonValue& value) {
     const QJsonArray entry = value.toArray();
     bool ok = (entry.size() == 3 || (entry.size() == 4 && entry[3] == QLatin1String("gone"))) &&
               entry[0].isDouble() && entry[1].isString() && entry[2].isDouble();
-    if (!ok)
+    // Whole numbers in range: a size up to 2^53, a CRC-32.
+    const auto whole = [](double number, double most) {
+        return number >= 0 && number <= most && number == std::floor(number);
+    };
+    if (!ok || !whole(entry[0].toDouble(), 9007199254740992.0) || !whole(entry[2].toDouble(), 4294967295.0))
         return std::nullopt;
     RecordedFile file;
     file.stamp.size = qint64(entry[0].toDouble());
@@ -60,10 +65,16 @@ std::optional<WriteRecord> WriteRecord::Load(const QString& root) {
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly))
         Unreadable(path, file.errorString());
+    return Parse(file.readAll(), path);
+}
+
+WriteRecord WriteRecord::Parse(const QByteArray& text, const QString& path) {
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
         Unreadable(path, error.errorString());
+    if (!document.isObject())
+        Unreadable(path, QStringLiteral("it is no JSON object"));
     const QJsonObject object = document.object();
     WriteRecord record;
     record.generator = object.value(QLatin1String("generator")).toString();
@@ -82,7 +93,7 @@ std::optional<WriteRecord> WriteRecord::Load(const QString& root) {
 }
 
 // Written by hand: a QJsonObject of thousands of entries costs more than the rest of the record.
-void WriteRecord::Save(const QString& root) const {
+QByteArray WriteRecord::ToJson() const {
     QByteArray text;
     text.reserve(256 + files.size() * 96);
     text += "{\"generator\":";
@@ -102,7 +113,11 @@ void WriteRecord::Save(const QString& root) const {
                 (file.gone ? ",\"gone\"]" : "]");
     }
     text += "}}";
-    FolderWriter(root).Put(FileName, text);
+    return text;
+}
+
+void WriteRecord::Save(const QString& root) const {
+    FolderWriter(root).Put(FileName, ToJson());
 }
 
 bool WriteRecord::Unchanged(const QString& root, const QString& path) const {

@@ -30,6 +30,9 @@ class WriteRecord {
     static std::optional<WriteRecord> Load(const QString& root);
     // Writes it whole into the folder (which has .vorlan).
     void Save(const QString& root) const;
+    // The record in a record file's text (path names it in errors), and its text.
+    static WriteRecord Parse(const QByteArray& text, const QString& path);
+    QByteArray ToJson() const;
 
     QString generator;
     QJsonObject settings;

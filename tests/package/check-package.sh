@@ -83,7 +83,9 @@ mkdir -p "$HOME"
 [ "$("$root/usr/bin/vorlan-gen" --version)" = "vorlan-gen $version" ] || fail "vorlan-gen --version"
 "$root/usr/bin/vorlan-gen" --snapshot examples/demo.json --out "$work/demo" >"$work/gen.log" 2>&1 ||
   fail "vorlan-gen on the demo schema: $(cat "$work/gen.log")"
-diff -r tests/cases/demo/expected "$work/demo" >/dev/null || fail "the demo tree differs from tests/cases/demo/expected"
+# .vorlan holds the record of the run, which the expected tree does not have.
+diff -r --exclude=.vorlan tests/cases/demo/expected "$work/demo" >/dev/null ||
+  fail "the demo tree differs from tests/cases/demo/expected"
 
 # The unpacked desktop program starts and is still running after a few seconds.
 status=0

@@ -14,7 +14,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,15 +152,7 @@ void Tbatdispfrm::ApplyRecordedSettings() {
         chkBll->setChecked(layers->bll);
         chkui->setChecked(layers->ui);
     }
-    const auto list = [&](const char* member) {
-        QStringList texts;
-        for (const QJsonValue& value : settings.value(QLatin1String(member)).toArray())
-            texts << value.toString();
-        return texts;
-    };
-    const TableChoice choice = settings.contains(QLatin1String("tableNames"))
-                                   ? TableChoice::Named(list("tableNames"))
-                                   : TableChoice(list("tables"), list("exclude"));
+    const TableChoice choice = RecordedTables(settings);
     for (int row = 0; row < lstTables->count(); ++row) {
         // The tree names a table T in dbo and S.T in another schema.
         const QString name = lstTables->item(row)->text();

@@ -2,6 +2,7 @@
 #include "cli/Options.h"
 #include "job/AsyncJobs.h"
 #include "job/GenerationJob.h"
+#include "job/RunRecord.h"
 #include "model/VorlanError.h"
 #include "output/EditedFilesError.h"
 #include "output/WriteRecord.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <algorithm>
 #include <cstdio>
@@ -131,18 +131,9 @@ GenerationRequest Request(const QCommandLineParser& options) {
             pattern = pattern.trimmed();
         return list;
     };
-    const auto recorded = [&](const char* member) {
-        QStringList list;
-        for (const QJsonValue& value : last.value(QLatin1String(member)).toArray())
-            list << value.toString();
-        return list;
-    };
-    if (given("tables") || given("exclude") || !last.contains(QLatin1String("tableNames")))
-        request.tables = given("tables") || given("exclude")
-                             ? TableChoice(patterns("tables"), patterns("exclude"))
-                             : TableChoice(recorded("tables"), recorded("exclude"));
-    else
-        request.tables = TableChoice::Named(recorded("tableNames"));
+    request.tables = given("tables") || given("exclude")
+                         ? TableChoice(patterns("tables"), patterns("exclude"))
+                         : RecordedTables(last);
     request.progress = [](const QString& text) { Print(stderr, text); };
     request.tablesLoaded = TellTablesLoaded;
     return request;

@@ -6,6 +6,7 @@
 #include "job/RunRecord.h"
 #include "model/Table_Model.h"
 #include "model/VorlanError.h"
+#include "output/FileForm.h"
 #include "output/FolderWriter.h"
 #include "output/RecordingWriter.h"
 #include "snapshot/Snapshot.h"
@@ -239,11 +240,8 @@ class RecordedBases {
             // A run in another code page than the last merges against the bases in its own.
             if (request.codePage != FCodePage) {
                 const AnsiEncoder from(request.codePage), to(FCodePage);
-                for (QByteArray& base : bases) {
-                    QByteArray converted;
-                    to.Append(converted, from.Decode(base), AnsiEncoder::LineEnds::AsTheyAre);
-                    base = converted;
-                }
+                for (QByteArray& base : bases)
+                    base = InCodePage(base, from, to);
             }
             return bases;
         } catch (const std::exception&) {

@@ -23,4 +23,15 @@ GenerationLayers GenerationLayers::Parse(const QString& list) {
     return layers;
 }
 
+QString GenerationLayers::Text() const {
+    QStringList names;
+    if (model)
+        names << QStringLiteral("model");
+    if (bll)
+        names << QStringLiteral("bll");
+    if (ui)
+        names << QStringLiteral("ui");
+    return names.join(u',');
+}
+
 } // namespace vorlan

@@ -14,6 +14,8 @@ struct GenerationLayers {
 
     // "model,bll,ui" in any order and combination; throws VorlanError on an unknown name.
     static GenerationLayers Parse(const QString& list);
+    // The chosen layers as Parse reads them, in that order.
+    QString Text() const;
 };
 
 } // namespace vorlan

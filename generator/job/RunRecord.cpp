@@ -37,13 +37,6 @@ std::optional<WriteRecord> LastRecord(const QString& root) {
 }
 
 QJsonObject RecordedSettings(const GenerationRequest& request) {
-    QStringList names;
-    if (request.layers.model)
-        names << QStringLiteral("model");
-    if (request.layers.bll)
-        names << QStringLiteral("bll");
-    if (request.layers.ui)
-        names << QStringLiteral("ui");
     QJsonObject source;
     if (const auto* snapshot = std::get_if<SnapshotSource>(&request.source)) {
         source.insert(QStringLiteral("snapshot"), QFileInfo(snapshot->path).absoluteFilePath());
@@ -60,7 +53,7 @@ QJsonObject RecordedSettings(const GenerationRequest& request) {
         if (server.way == CatalogWay::TableByTable)
             source.insert(QStringLiteral("tableByTable"), true);
     }
-    QJsonObject settings{{QStringLiteral("layers"), names.join(u',')},
+    QJsonObject settings{{QStringLiteral("layers"), request.layers.Text()},
                          {QStringLiteral("encoding"), request.codePage},
                          {QStringLiteral("source"), source}};
     const TableChoice& tables = request.tables;
@@ -81,6 +74,18 @@ std::optional<GenerationLayers> RecordedLayers(const WriteRecord& record) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+TableChoice RecordedTables(const QJsonObject& settings) {
+    const auto list = [&](const char* member) {
+        QStringList texts;
+        for (const QJsonValue& value : settings.value(QLatin1String(member)).toArray())
+            texts << value.toString();
+        return texts;
+    };
+    if (settings.contains(QLatin1String("tableNames")))
+        return TableChoice::Named(list("tableNames"));
+    return TableChoice(list("tables"), list("exclude"));
 }
 
 QString RecordedCodePage(const WriteRecord& record) {

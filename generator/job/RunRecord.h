@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/GenerationLayers.h"
+#include "model/TableChoice.h"
 #include "output/WriteRecord.h"
 
 #include <QHash>
@@ -22,6 +23,8 @@ struct GenerationRequest;
 QJsonObject RecordedSettings(const GenerationRequest& request);
 // What a rebuild of the recorded files needs of them.
 std::optional<GenerationLayers> RecordedLayers(const WriteRecord& record);
+// The tables chosen, from recorded settings: by name (the desktop's), or by patterns.
+TableChoice RecordedTables(const QJsonObject& settings);
 QString RecordedCodePage(const WriteRecord& record);
 
 // Saves the record of a run that wrote into the folder: its files, the settings, the generator's

@@ -37,6 +37,12 @@ std::optional<FileForm> FormOf(const QByteArray& bytes, const AnsiEncoder& tree,
     return form;
 }
 
+QByteArray InCodePage(const QByteArray& bytes, const AnsiEncoder& from, const AnsiEncoder& to) {
+    QByteArray converted;
+    to.Append(converted, from.Decode(bytes), AnsiEncoder::LineEnds::AsTheyAre);
+    return converted;
+}
+
 QByteArray InForm(const QByteArray& generated, const FileForm& form, const AnsiEncoder& tree) {
     QByteArray bytes = generated;
     if (form.text != FileForm::Text::Tree) {

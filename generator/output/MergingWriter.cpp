@@ -181,9 +181,7 @@ void MergingWriter::Put(const QString& path, const QByteArray& bytes) {
     // After a change of code page, an edited file and the bytes kept of the last run are still in
     // the former one: they are merged in this run's.
     const auto reencoded = [&](const QByteArray& former) {
-        QByteArray converted;
-        FEncoder->Append(converted, FFormerEncoder->Decode(former), AnsiEncoder::LineEnds::AsTheyAre);
-        return converted;
+        return InCodePage(former, *FFormerEncoder, *FEncoder);
     };
     QByteArray edited = current.bytes;
     const bool formerCodePage = FFormerEncoder && FEncoder;
